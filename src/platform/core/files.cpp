@@ -1,0 +1,40 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/errors.h"
+
+namespace Vorne {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || std::filesystem::is_directory(path)) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+  const std::string draft = path + ".new";
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool written = file >= 0;
+  while (written && !content.empty()) {
+    const ssize_t count = write(file, content.data(), content.size());
+    if (count > 0)
+      content.remove_prefix(count);
+    else
+      written = errno == EINTR;
+  }
+  written = written && fsync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0;
+  const int cause = errno;
+  if (file >= 0) close(file);
+  if (!written) throw Exception("Cannot write " + path + ": " + std::strerror(cause), "IOException");
+}
+
+}  // namespace Vorne

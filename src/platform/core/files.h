@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Vorne {
+
+// Nothing when the file cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+// After a crash the file holds either its old or its new content. Only the owner can read it.
+void WriteFileAtomically(const std::string& path, std::string_view content);
+
+}  // namespace Vorne
