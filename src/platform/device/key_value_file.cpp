@@ -1,0 +1,47 @@
+#include "platform/device/key_value_file.h"
+
+#include <cstdio>
+
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+
+namespace Vorne {
+
+KeyValueFile::KeyValueFile(std::string path) : path_(std::move(path)) {
+  const auto text = ReadFile(path_);
+  if (!text) return;
+  try {
+    ParseJson(*text).get_to(values_);
+  } catch (const std::exception&) {
+    const std::string aside = path_ + ".damaged";
+    std::rename(path_.c_str(), aside.c_str());
+    Log::Error(path_ + " is damaged; it was set aside as " + aside);
+  }
+}
+
+std::optional<std::string> KeyValueFile::Find(const std::string& key) const {
+  const auto entry = values_.find(key);
+  return entry == values_.end() ? std::nullopt : std::optional(entry->second);
+}
+
+void KeyValueFile::Set(const std::string& key, const std::string& value) {
+  if (Find(key) == value) return;
+  values_[key] = value;
+  Save();
+}
+
+void KeyValueFile::Remove(const std::string& key) {
+  if (values_.erase(key)) Save();
+}
+
+// A full disk must not stop the game: the values stay in memory.
+void KeyValueFile::Save() const {
+  try {
+    WriteFileAtomically(path_, ToJsonText(Json(values_)));
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+  }
+}
+
+}  // namespace Vorne

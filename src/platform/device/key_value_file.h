@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Vorne {
+
+// Texts by key in one owner-only JSON file, rewritten atomically at every change. A damaged file is set
+// aside as "<path>.damaged" and reported.
+class KeyValueFile {
+ public:
+  explicit KeyValueFile(std::string path);
+
+  std::optional<std::string> Find(const std::string& key) const;
+  void Set(const std::string& key, const std::string& value);
+  void Remove(const std::string& key);
+
+ private:
+  void Save() const;
+
+  std::string path_;
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace Vorne

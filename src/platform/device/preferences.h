@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/ambient.h"
+#include "platform/core/strings.h"
+#include "platform/device/key_value_file.h"
+
+namespace Vorne {
+
+// Plain settings kept on the device. Every change is on disk when its call returns.
+class Preferences final : public Ambient<Preferences> {
+ public:
+  explicit Preferences(std::string path) : file_(std::move(path)) {}
+
+  bool HasKey(const std::string& key) const { return file_.Find(key).has_value(); }
+  std::string GetString(const std::string& key) const { return file_.Find(key).value_or(""); }
+  int GetInt(const std::string& key, int fallback = 0) const {
+    return int(ParseInteger(GetString(key)).value_or(fallback));
+  }
+  void SetString(const std::string& key, const std::string& value) { file_.Set(key, value); }
+  void SetInt(const std::string& key, int value) { file_.Set(key, std::to_string(value)); }
+  void DeleteKey(const std::string& key) { file_.Remove(key); }
+
+ private:
+  KeyValueFile file_;
+};
+
+}  // namespace Vorne
