@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/ambient.h"
+#include "platform/core/task.h"
+
+namespace Vorne::Nakama {
+
+struct HttpRequest {
+  std::string scheme = {}, host = {};
+  int port = 0;
+  std::string method = {};
+  // The path and query, already escaped.
+  std::string target = {};
+  // The value of the Authorization header.
+  std::string authorization = {};
+  std::string body = {};
+};
+
+struct HttpResponse {
+  int status = 0;
+  std::string body = {};
+};
+
+// No usable reply came. The request may or may not have been applied.
+struct TransportException : Exception {
+  explicit TransportException(const std::string& message) : Exception(message, "TransportException") {}
+};
+
+// Carries requests to the backend without blocking the main thread.
+class Transport : public Ambient<Transport> {
+ public:
+  static constexpr double kTimeoutSeconds = 10;
+
+  virtual ~Transport() = default;
+  // Any HTTP status is a reply; only the lack of one fails the task, with TransportException.
+  virtual Task<HttpResponse> Send(HttpRequest request) = 0;
+};
+
+}  // namespace Vorne::Nakama
