@@ -1,0 +1,43 @@
+#pragma once
+
+// The local backend: a stand-in for the studio's Nakama cluster, so that the game runs with nothing else
+// installed. It answers the REST calls and remote procedures that the game makes, and no others.
+//
+// One request is one SQLite transaction: it is applied whole and on disk before it is acknowledged, or it
+// is refused and changes nothing. Prices and limits are in rules.h. `Server` puts it behind HTTPS.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/backend/transport.h"
+#include "platform/core/clock.h"
+
+namespace Vorne::LocalBackend {
+
+class Backend {
+ public:
+  static constexpr size_t kMaxRequestBytes = 256 * 1024;
+
+  struct Def {
+    // Where the database is kept. When empty it is kept in memory, and goes with this object.
+    std::string directory = {};
+    // Makes every id, name and key predictable, which suits only tests and tools.
+    std::optional<uint64_t> seed = {};
+  };
+
+  Backend(const Def& def, const Clock& clock);
+  ~Backend();
+
+  // What a client must present to sign in. It is made at the first start.
+  const std::string& ServerKey() const;
+
+  // Safe to call from any thread; never throws. The request's scheme, host and port are not looked at.
+  Nakama::HttpResponse Handle(const Nakama::HttpRequest& request);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Vorne::LocalBackend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/clock.h"
+
+namespace Vorne::LocalBackend {
+
+// The local backend behind HTTPS on the loopback interface, served by threads of its own. It listens once
+// it is constructed, and its destructor does not wait for idle connections.
+class Server {
+ public:
+  static constexpr const char* kHost = "127.0.0.1";
+
+  struct Def {
+    // Holds the database, the certificate and the keys; made if it is missing.
+    std::string directory = {};
+    // Any free one when 0.
+    int port = 0;
+  };
+
+  // Throws if the folder cannot be used or the port is taken.
+  Server(const Def& def, const Clock& clock);
+  ~Server();
+
+  int Port() const;
+  const std::string& ServerKey() const;
+  // The PEM file that a client must trust.
+  std::string CertificateFile() const;
+  // "backend.json" in the folder: the four values above, in the form that the game's --backend flag reads.
+  std::string AddressFile() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace Vorne::LocalBackend
