@@ -38,6 +38,11 @@ struct FormatException : Exception {
   explicit FormatException(const std::string& message) : Exception(message, "FormatException") {}
 };
 
+struct KeyNotFoundException : Exception {
+  explicit KeyNotFoundException(const std::string& key)
+      : Exception("The key '" + key + "' is not present.", "KeyNotFoundException") {}
+};
+
 struct NotImplementedException : Exception {
   NotImplementedException() : Exception("The operation is not implemented.", "NotImplementedException") {}
 };

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "kit/backend/backend_system.h"
+#include "kit/backend/economy_records.h"
+
+namespace Vorne::Roz {
+
+class TeamNakamaSystem;
+
+enum class StoreType { AppleAppStore = 1, GooglePlay = 2 };
+
+// The wallet, inventory, store, video placements and donations. The backend decides every change; this
+// merges its replies into caches that the game reads at once.
+class EconomyNakamaSystem final : public BackendSystem {
+ public:
+  static constexpr char RpcIdClaimDonations[] = "Vorne.Roz.EconomyNakamaSystem.ClaimDonationsAsync";
+  static constexpr char RpcIdConsume[] = "Vorne.Roz.EconomyNakamaSystem.ConsumeAsync";
+  static constexpr char RpcIdDonate[] = "Vorne.Roz.EconomyNakamaSystem.DonateAsync";
+  static constexpr char RpcIdGetDonations[] = "Vorne.Roz.EconomyNakamaSystem.GetDonationsAsync";
+  static constexpr char RpcIdGetStore[] = "Vorne.Roz.EconomyNakamaSystem.GetStoreAsync";
+  static constexpr char RpcIdGrant[] = "Vorne.Roz.EconomyNakamaSystem.GrantAsync";
+  static constexpr char RpcIdListInventory[] = "Vorne.Roz.EconomyNakamaSystem.ListInventoryAsync";
+  static constexpr char RpcIdPlacementStart[] = "Vorne.Roz.EconomyNakamaSystem.PlacementStartAsync";
+  static constexpr char RpcIdPlacementStatus[] = "Vorne.Roz.EconomyNakamaSystem.PlacementStatusAsync";
+  static constexpr char RpcIdPurchaseStoreItem[] = "Vorne.Roz.EconomyNakamaSystem.PurchaseStoreItemAsync";
+  static constexpr char RpcIdRemoveCollectables[] = "Vorne.Roz.EconomyNakamaSystem.RemoveCollectablesAsync";
+  static constexpr char RpcIdRequestDonation[] = "Vorne.Roz.EconomyNakamaSystem.RequestDonationAsync";
+
+  using StoreType = Roz::StoreType;
+  using BackendSystem::BackendSystem;
+
+  std::string Name() const override { return "EconomyNakamaSystem"; }
+
+  const Amounts& Wallet() const { return wallet_; }
+  const ById<Consumable>& Consumables() const { return consumables_; }
+  // In the order of their ids.
+  const std::vector<StoreItemRef>& StoreItems() const { return storeItems_; }
+
+  Task<> RefreshWalletAsync();
+  Task<> RefreshStoreAsync(StoreType store);
+  // Both at once.
+  Task<> RefreshAsync(StoreType store);
+
+  Task<> GrantAsync(Amounts currencies, Amounts consumables = {},
+                    std::vector<std::string> collectableIds = {});
+  Task<> ConsumeAsync(Amounts consumables, bool overconsume);
+  // The receipt is the app store's JSON, of which "Payload" is sent; empty for an item paid in currencies.
+  Task<> PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt = {});
+
+  // Null when the reply has none.
+  Task<DonationRef> RequestDonationAsync(std::string donationId);
+  // `userId` is the member who asked.
+  Task<> DonateAsync(std::string donationId, std::string userId);
+  // By donation id. The wallet is not updated.
+  Task<ById<Donation>> ClaimDonationsAsync(std::vector<std::string> donationIds);
+  // By user id: the donations of those players, or of the team's members.
+  Task<ById<Donation>> GetDonationsAsync(std::vector<std::string> ids);
+  Task<ById<Donation>> GetDonationsAsync(std::shared_ptr<TeamNakamaSystem> teamSystem);
+
+  Task<PlacementStatus> PlacementStartAsync(std::string placementId);
+  Task<PlacementStatus> PlacementStatusAsync(std::string placementId, std::string rewardId);
+  // Asks once per interval until the viewing is rewarded. Ends cancelled after `attempts` + 1 other answers,
+  // and fails with the first call that fails.
+  Task<PlacementStatus> PollPlacementStatusAsync(std::string placementId, std::string rewardId,
+                                                 uint32_t attempts, uint32_t intervalMilliseconds);
+
+ private:
+  void OnInitialize() override;
+  Task<> MergeChange(Task<EconomyUpdateAck> reply);
+  void MergeInventory(const Inventory& inventory);
+  void MergeWallet(const AmountTexts& wallet);
+
+  Amounts wallet_;
+  ById<Consumable> consumables_;
+  ById<Collectable> collectables_;
+  ById<Donation> donations_;
+  std::vector<StoreItemRef> storeItems_;
+  std::vector<std::shared_ptr<IPlacement>> placements_;
+};
+
+}  // namespace Vorne::Roz

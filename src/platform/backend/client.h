@@ -1,0 +1,102 @@
+#pragma once
+
+// The client of the backend's REST API, over the running Transport.
+//
+// Every call is a task that fails in one of three ways: ApiResponseException (the backend refused),
+// TransportException (no reply came; the call may have been applied) or FormatException (the reply cannot be
+// read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
+// Only a call answered 401 is ever sent again. An empty cursor or user name means none.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/api_error.h"
+#include "platform/backend/records.h"
+#include "platform/backend/session.h"
+#include "platform/backend/transport.h"
+#include "platform/core/json_fwd.h"
+
+namespace Vorne::Nakama {
+
+// Where the client's own few log lines go.
+class ILogger {
+ public:
+  virtual ~ILogger() = default;
+  virtual void Info(const std::string& message) = 0;
+  virtual void Warn(const std::string& message) = 0;
+};
+
+// Own it through a shared_ptr, so that calls under way keep it alive.
+class Client : public std::enable_shared_from_this<Client> {
+ public:
+  using Ids = std::vector<std::string>;
+
+  Client(std::string scheme, std::string host, int port, std::string serverKey);
+
+  std::shared_ptr<ILogger> Logger;
+
+  Task<SessionRef> AuthenticateDeviceAsync(std::string id, std::string username = {}, bool create = true);
+  Task<SessionRef> AuthenticateCustomAsync(std::string id, std::string username = {}, bool create = true);
+  Task<SessionRef> AuthenticateFacebookAsync(std::string token, std::string username, bool create,
+                                             bool importFriends);
+  Task<SessionRef> AuthenticateAppleAsync(std::string token, std::string username, bool create);
+  // Renews the session in place, and answers it.
+  Task<SessionRef> SessionRefreshAsync(SessionRef session, Session::Variables vars);
+
+  Task<ApiAccount> GetAccountAsync(SessionRef session);
+  Task<> UpdateAccountAsync(SessionRef session, std::string username);
+  Task<> LinkFacebookAsync(SessionRef session, std::string token, bool importFriends);
+  Task<> UnlinkFacebookAsync(SessionRef session, std::string token);
+  Task<> LinkAppleAsync(SessionRef session, std::string token);
+  Task<> UnlinkAppleAsync(SessionRef session, std::string token);
+
+  Task<ApiUsers> GetUsersAsync(SessionRef session, Ids ids);
+  Task<ApiFriendList> ListFriendsAsync(SessionRef session, int limit, std::string cursor = {});
+
+  Task<> EventAsync(SessionRef session, std::string name, std::map<std::string, std::string> properties);
+  // The payload is JSON text.
+  Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload);
+
+  Task<ApiStorageObjects> ReadStorageObjectsAsync(SessionRef session, std::vector<StorageObjectId> ids);
+  Task<> WriteStorageObjectsAsync(SessionRef session, std::vector<WriteStorageObject> objects);
+
+  Task<ApiLeaderboardRecordList> ListLeaderboardRecordsAsync(SessionRef session, std::string leaderboardId,
+                                                             Ids ownerIds, int limit,
+                                                             std::string cursor = {});
+  Task<ApiLeaderboardRecord> WriteLeaderboardRecordAsync(SessionRef session, std::string leaderboardId,
+                                                         int64_t score, int64_t subScore,
+                                                         std::string metadata);
+
+  // The memberships of the session's own player.
+  Task<ApiUserGroupList> ListUserGroupsAsync(SessionRef session, int limit);
+  Task<ApiGroupUserList> ListGroupUsersAsync(SessionRef session, std::string groupId, int limit);
+  Task<> JoinGroupAsync(SessionRef session, std::string groupId);
+  Task<> LeaveGroupAsync(SessionRef session, std::string groupId);
+  Task<> DeleteGroupAsync(SessionRef session, std::string groupId);
+  Task<> AddGroupUsersAsync(SessionRef session, std::string groupId, Ids ids);
+  Task<> KickGroupUsersAsync(SessionRef session, std::string groupId, Ids ids);
+  Task<> PromoteGroupUsersAsync(SessionRef session, std::string groupId, Ids ids);
+  // Oldest first when `forward`.
+  Task<ApiChannelMessageList> ListChannelMessagesAsync(SessionRef session, std::string channelId, int limit,
+                                                       bool forward);
+
+ private:
+  struct Call {
+    std::string method, target, body = {};
+  };
+
+  Task<SessionRef> Authenticate(std::string target, std::string body);
+  // These answer the body of a successful reply.
+  Task<std::string> Send(Call call, std::string authorization);
+  Task<std::string> SendAs(SessionRef session, Call call);
+  Task<> SharedRefresh(const SessionRef& session);
+  Task<> Refresh(SessionRef session, Session::Variables vars);
+
+  std::string scheme_, host_;
+  int port_;
+  std::string basicAuthorization_;
+};
+
+}  // namespace Vorne::Nakama

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/device/profile.h"
+#include "platform/sdk/local/journal.h"
+#include "platform/sdk/local/local_analytics_service.h"
+#include "platform/sdk/local/local_facebook.h"
+#include "platform/sdk/local/local_mobile_analytics.h"
+
+namespace Vorne::Sdk {
+
+// One stand-in for every outside SDK. None reaches the internet. While this lives, each is its SDK's Get().
+struct Sandbox {
+  Journal journal{Profile::Get().PathOf("journal.jsonl")};
+
+  LocalAnalyticsService analyticsService{journal};
+  LocalMobileAnalytics mobileAnalytics{journal};
+  LocalFacebook facebook{journal};
+};
+
+}  // namespace Vorne::Sdk
