@@ -43,4 +43,8 @@ bool IsItemId(const std::string& text) {
 
 int ItemLevel(const std::string& itemId) { return itemId.at(5) - '0'; }
 
+std::string ItemOfLevel(const std::string& itemId, int level) {
+  return itemId.substr(0, 5) + std::to_string(level);
+}
+
 }  // namespace Vorne::Client

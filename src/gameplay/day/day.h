@@ -81,6 +81,8 @@ using DayRef = std::shared_ptr<Day>;
 bool IsItemId(const std::string& text);
 // The level digit of an item id.
 int ItemLevel(const std::string& itemId);
+// The id of that level in the same line.
+std::string ItemOfLevel(const std::string& itemId, int level);
 // The coins that selling an item of that level pays.
 constexpr int SalePrice(int level) { return level < 4 ? level - 1 : level; }
 

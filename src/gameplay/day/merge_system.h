@@ -1,0 +1,84 @@
+#pragma once
+
+// The day session: it starts a day from the backend's records, grants what the day earns, reports the use of
+// the spawn boxes to the economy and saves the day.
+//
+// Its writes run detached. Saves go out one after another, as do reports of box use; quitting and the next
+// day's start wait for both.
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "gameplay/day/order_creator.h"
+#include "kit/systems/roles.h"
+namespace Vorne::Roz {
+class EconomyNakamaSystem;
+class NakamaSystem;
+}  // namespace Vorne::Roz
+
+namespace Vorne::Client {
+
+class MergeSystem final : public Roz::IInitializeSystem,
+                          public Roz::IApplicationPauseSystem,
+                          public std::enable_shared_from_this<MergeSystem> {
+ public:
+  using RefillCallback = std::function<void(const SpawnerBoxDataRef&)>;
+
+  MergeSystem(std::shared_ptr<Roz::NakamaSystem> nakama, std::shared_ptr<Roz::EconomyNakamaSystem> economy,
+              std::shared_ptr<Roz::ILogger> logger);
+
+  std::string Name() const override { return "MergeSystem"; }
+  bool IsInitialized() const { return orderCreator_.has_value(); }
+  Task<> InitializeAsync() override;
+  void Failed(Roz::ILogger&, const std::exception_ptr&) override {}
+  Task<> PauseAsync() override;
+  Task<> ResumeAsync() override { return {}; }
+
+  // The day last started. Null, with an error logged, before the first.
+  DayRef GetDay() const;
+  // Resumes the saved day or makes a new one, behind the loading screen. If the backend cannot say which, no
+  // day starts and the player is told.
+  Task<> StartGame();
+  // Also true when there is no saved day, or it cannot be read.
+  Task<bool> CheckIfLastDayWasCompleted();
+
+  // Offers to refill an empty box. One of the two callbacks follows, unless the player leaves the day.
+  Task<> RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
+                       std::function<void()> OnPopupClosed);
+  void AddCoins(int coins);
+  void OnDayCompleted(const DayRef& currentDay);
+  // Saves an unfinished day and reports its box use. A completed day is left as it is.
+  void OnDayExited(const DayRef& currentDay);
+
+ private:
+  Task<> PrepareDay();
+  Task<DayRef> GetDayData(int day);
+  // Null for a save that is absent or unusable; fails when the backend does not answer.
+  Task<DayRef> LoadDayData();
+  void SaveDayData(const Day& currentDayData);
+  Task<> WriteAfter(Task<> earlierSave, std::string json);
+  void SetPersistentDataFromPreviousDay(Day& day, const Day* loadedDay) const;
+
+  Task<> ConsumeSpawner();
+  Task<> ConsumeAfter(Task<> earlierFlush);
+  Task<> GrantCurrencies(int coins, int likes, int stars);
+  void OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner);
+  // The economy's count of a box; nothing if it has not named one.
+  std::optional<int> EconomyCount(const std::string& box) const;
+
+  std::shared_ptr<Roz::NakamaSystem> nakama_;
+  std::shared_ptr<Roz::EconomyNakamaSystem> economy_;
+  std::shared_ptr<Roz::ILogger> _logger;
+  std::optional<OrderCreator> orderCreator_;
+  DayRef _currentDay;
+  // The count that the economy is known to hold for each box. What a box has less is use not yet reported.
+  std::map<std::string, int> _spawnersSinceLastConsumption;
+  // The last report failed, and may or may not have been applied.
+  bool countsInDoubt_ = false;
+  bool starting_ = false;
+  // The latest of each kind of write. They never fail.
+  Task<> scoreWrite_, save_, flush_;
+};
+
+}  // namespace Vorne::Client
