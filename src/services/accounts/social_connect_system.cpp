@@ -1,0 +1,21 @@
+#include "services/accounts/social_connect_system.h"
+
+#include "kit/backend/nakama_system.h"
+
+namespace Vorne::Client {
+
+SocialConnectSystem::SocialConnectSystem(std::shared_ptr<Roz::NakamaSystem> nakamaSystem,
+                                         Roz::LoggerRef logger,
+                                         const std::vector<std::shared_ptr<IPlatformProvider>>& providers)
+    : nakamaSystem_(std::move(nakamaSystem)), logger_(std::move(logger)) {
+  for (const auto& provider : providers) providers_.emplace(provider->Type(), provider);
+}
+
+Task<> SocialConnectSystem::InitializeAsync() {
+  if (!initialized_ && !nakamaSystem_->IsInitialized())
+    throw InvalidOperationException("Must initialize NakamaSystem before " + Name() + " system.");
+  initialized_ = true;
+  return {};
+}
+
+}  // namespace Vorne::Client

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "kit/systems/roles.h"
+#include "services/accounts/platform_provider.h"
+
+namespace Vorne::Roz {
+class NakamaSystem;
+}  // namespace Vorne::Roz
+
+namespace Vorne::Client {
+
+// Hands each request to the sign-in provider of its type. Throws for a type that has none.
+class SocialConnectSystem final : public Roz::IInitializeSystem {
+ public:
+  SocialConnectSystem(std::shared_ptr<Roz::NakamaSystem> nakamaSystem, Roz::LoggerRef logger,
+                      const std::vector<std::shared_ptr<IPlatformProvider>>& providers);
+
+  std::string Name() const override { return "SocialConnectSystem"; }
+  bool IsInitialized() const { return initialized_; }
+  Task<> InitializeAsync() override;
+
+  bool IsSignedIn(PlatformType type, IPlatformProvider::SignedInHandler signedIn = {}) const {
+    return providers_.at(type)->IsSignedIn(std::move(signedIn));
+  }
+  void ConnectProvider(PlatformType type, IPlatformProvider::OutcomeHandler handle) const {
+    providers_.at(type)->ConnectProvider(std::move(handle));
+  }
+  Task<UnlinkPlatformResponse> UnlinkProvider(PlatformType type) const {
+    return providers_.at(type)->UnlinkProvider();
+  }
+  const std::string& GetToken(PlatformType type) const { return providers_.at(type)->PlatformToken(); }
+  void SignOut(PlatformType type) const { providers_.at(type)->SignOut(); }
+
+ private:
+  std::shared_ptr<Roz::NakamaSystem> nakamaSystem_;
+  Roz::LoggerRef logger_;
+  std::map<PlatformType, std::shared_ptr<IPlatformProvider>> providers_;
+  bool initialized_ = false;
+};
+
+}  // namespace Vorne::Client
