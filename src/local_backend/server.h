@@ -16,7 +16,7 @@ class Server {
   struct Def {
     // Holds the database, the certificate and the keys; made if it is missing.
     std::string directory = {};
-    // Any free one when 0.
+    // When 0, that of the last run or else any free one.
     int port = 0;
   };
 

@@ -1,0 +1,34 @@
+#include <csignal>
+#include <cstdio>
+
+#include "local_backend/server.h"
+#include "platform/core/command_line.h"
+
+using namespace Vorne;
+
+int main(int argc, char** argv) {
+  LocalBackend::Server::Def def;
+  CommandLine commandLine("plovaster-backend", "the local backend on its own, for several players");
+  commandLine.AddText("--data", "DIR", "where the database and the keys are kept (required)", def.directory);
+  commandLine.AddInteger("--port", "the port on the loopback interface (any free one)", def.port, 0, 65535);
+  commandLine.Parse(argc, argv);
+  if (def.directory.empty()) commandLine.Refuse("--data is required");
+
+  // Blocked before any thread starts, so that the signals come to the wait below.
+  sigset_t quitSignals;
+  sigemptyset(&quitSignals);
+  sigaddset(&quitSignals, SIGINT);
+  sigaddset(&quitSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+
+  return commandLine.Run([&] {
+    const RealClock clock;
+    const LocalBackend::Server server(def, clock);
+    std::printf("Listening on %s:%d. Play with: plovaster --backend %s\n", LocalBackend::Server::kHost,
+                server.Port(), server.AddressFile().c_str());
+    std::fflush(stdout);
+    int received;
+    sigwait(&quitSignals, &received);
+    return 0;
+  });
+}

@@ -1,0 +1,206 @@
+// Signing in, the account and its linked identities, friends, and what a client reports about itself.
+
+#include <algorithm>
+
+#include "local_backend/call.h"
+#include "local_backend/wallet.h"
+#include "platform/core/random.h"
+#include "platform/core/strings.h"
+
+namespace Vorne::LocalBackend {
+
+namespace {
+
+constexpr std::string_view kSandboxTokenPrefix = "sandbox:";
+
+bool IsPrintable(std::string_view text) {
+  return EncodeUtf8(DecodeUtf8(text)) == text &&
+         std::ranges::none_of(text, [](uint8_t byte) { return byte < ' ' || byte == 0x7f; });
+}
+
+void RequireUsername(const std::string& name) {
+  Require(!name.empty() && name.size() <= Rules::kMaxUsernameBytes && IsPrintable(name),
+          Status::InvalidArgument, "Username invalid.");
+}
+
+bool IsUsernameTaken(Call& call, const std::string& name) {
+  return call.db.First("SELECT 1 FROM users WHERE username = ? AND id != ?", {name, call.userId}).has_value();
+}
+
+std::string RandomUsername(const std::string& userId) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  RandomStream random(std::stoull(userId.substr(userId.rfind('-') + 1), nullptr, 16));
+  std::string name(10, ' ');
+  for (char& letter : name) letter = kLetters[random.Range(0, int(kLetters.size()))];
+  return name;
+}
+
+// The providers that can be linked to an account. Here, their tokens are the sandbox's and simply name the
+// identity.
+std::string SocialIdentity(Call& call) {
+  Require(call.subject == "facebook" || call.subject == "apple", Status::NotFound, "Not found.");
+  const std::string token = call.body.Text("token", 1);
+  const std::string name =
+      token.starts_with(kSandboxTokenPrefix) ? token.substr(kSandboxTokenPrefix.size()) : "";
+  Require(!name.empty() && name.size() <= Rules::kMaxIdBytes, Status::Unauthenticated,
+          "Could not authenticate the " + call.subject + " profile.");
+  return name;
+}
+
+std::string Identity(Call& call) {
+  if (call.subject != "device" && call.subject != "custom") return SocialIdentity(call);
+  const std::string id =
+      call.body.Text("id", call.subject == "device" ? Rules::kMinDeviceIdBytes : Rules::kMinCustomIdBytes,
+                     Rules::kMaxIdBytes);
+  Require(IsPrintable(id) && id.find(' ') == id.npos, Status::InvalidArgument, "Invalid id.");
+  return id;
+}
+
+std::optional<std::string> OwnerOf(Call& call, const std::string& identity) {
+  const auto row = call.db.First("SELECT user_id FROM identities WHERE provider = ? AND identity = ?",
+                                 {call.subject, identity});
+  return row ? std::optional(row->Text("user_id")) : std::nullopt;
+}
+
+std::optional<Row> Profile(Call& call, const std::string& userId) {
+  return call.db.First("SELECT * FROM profiles WHERE id = ?", {userId});
+}
+
+Json IssueSession(Call& call, const std::string& userId, const Json& variables) {
+  Json claims = {
+      {"uid", userId}, {"usn", Profile(call, userId).value().Text("username")}, {"vrs", variables}};
+  const auto sign = [&](Tokens::Kind kind, int64_t seconds) {
+    claims["exp"] = call.now + seconds;
+    return call.tokens.Sign(kind, claims);
+  };
+  return {{"token", sign(Tokens::Kind::Auth, Rules::kTokenSeconds)},
+          {"refresh_token", sign(Tokens::Kind::Refresh, Rules::kRefreshTokenSeconds)}};
+}
+
+Json Authenticate(Call& call) {
+  const std::string identity = Identity(call);
+  const Json variables = call.body.Map("vars", Json::value_t::string);
+  if (const auto owner = OwnerOf(call, identity)) return IssueSession(call, *owner, variables);
+  Require(call.QueryFlag("create", true), Status::NotFound, "User account not found.");
+
+  const std::string userId = call.newUuid();
+  const std::string name = call.Query("username").empty() ? RandomUsername(userId) : call.Query("username");
+  RequireUsername(name);
+  Require(!IsUsernameTaken(call, name), Status::AlreadyExists, "Username is already in use.");
+  call.db.Run("INSERT INTO users VALUES (?1, ?2, ?3, ?3)", {userId, name, call.now});
+  call.db.Run("INSERT INTO identities VALUES (?, ?, ?)", {call.subject, identity, userId});
+  Wallet(call.db, userId).GiveStartingBalances();
+
+  Json session = IssueSession(call, userId, variables);
+  session["created"] = true;
+  return session;
+}
+
+Json RefreshSession(Call& call) {
+  const auto claims = call.tokens.Verify(Tokens::Kind::Refresh, call.body.Text("token", 1), call.now);
+  Require(claims.has_value(), Status::Unauthenticated, "Refresh token invalid or expired.");
+  const Json variables = call.body.Map("vars", Json::value_t::string);
+  return IssueSession(call, claims->at("uid").get<std::string>(),
+                      variables.empty() ? claims->at("vrs") : variables);
+}
+
+Json Link(Call& call) {
+  const std::string identity = SocialIdentity(call);
+  Require(OwnerOf(call, identity).value_or(call.userId) == call.userId, Status::AlreadyExists,
+          "This identity is already in use.");
+  call.db.Run("REPLACE INTO identities VALUES (?, ?, ?)", {call.subject, identity, call.userId});
+  return Json::object();
+}
+
+Json Unlink(Call& call) {
+  const std::string identity = SocialIdentity(call);
+  const bool removed =
+      call.db.Run("DELETE FROM identities WHERE provider = ? AND identity = ? AND user_id = ?",
+                  {call.subject, identity, call.userId});
+  Require(removed && call.db.First("SELECT 1 FROM identities WHERE user_id = ?", {call.userId}),
+          Status::PermissionDenied, "This identity is not linked to the account, or is its last.");
+  return Json::object();
+}
+
+Json GetAccount(Call& call) {
+  Json account = {{"user", DescribeUser(Profile(call, call.userId).value())},
+                  {"wallet", StoredJsonText(Wallet(call.db, call.userId).DescribeCurrencies())}};
+  for (const Row& row : call.db.Rows("SELECT * FROM identities WHERE user_id = ?", {call.userId})) {
+    if (row.Text("provider") == "device") account["devices"].push_back({{"id", row.Text("identity")}});
+    if (row.Text("provider") == "custom") account["custom_id"] = row.Text("identity");
+  }
+  return account;
+}
+
+Json UpdateAccount(Call& call) {
+  const std::string name = call.body.Text("username");
+  RequireUsername(name);
+  Require(!IsUsernameTaken(call, name), Status::InvalidArgument, "Username is already in use.");
+  call.db.Run("UPDATE users SET username = ?, update_time = ? WHERE id = ?", {name, call.now, call.userId});
+  return Json::object();
+}
+
+Json GetUsers(Call& call) {
+  const std::string ids = ToJsonText(call.QueryList("ids"));
+  return ListReply("users",
+                   call.db.Rows("SELECT * FROM profiles WHERE id IN (SELECT value FROM json_each(?))", {ids}),
+                   DescribeUser);
+}
+
+// In the sandbox, everyone who has linked Facebook is a friend of everyone else who has.
+Json ListFriends(Call& call) {
+  const Page page = call.QueryPage();
+  Json reply = Json::object();
+  if (Profile(call, call.userId).value().Text("facebook_id").empty()) return reply;
+  page.Fill(
+      reply, "friends", "cursor",
+      call.db.Rows(
+          "SELECT * FROM profiles WHERE facebook_id NOT NULL AND id != ? ORDER BY username LIMIT ? OFFSET ?",
+          {call.userId, page.RowsToRead(), page.offset}),
+      [](const Row& profile) {
+        return Json{{"user", DescribeUser(profile)}, {"state", 0}};
+      });
+  return reply;
+}
+
+// Like a Nakama server without an event handler, this one checks an event and keeps nothing of it.
+Json AcceptEvent(Call& call) {
+  call.body.Id("name");
+  call.body.Map("properties", Json::value_t::string);
+  return Json::object();
+}
+
+Json SetDevicePrefs(Call& call) {
+  call.db.Run(
+      "REPLACE INTO device_preferences VALUES (?, ?, ?, ?, ?)",
+      {call.body.Id("device_id"), call.userId, call.body.Text("push_token_android"),
+       call.body.Text("push_token_ios"), ToJsonText(call.body.Map("preferences", Json::value_t::boolean))});
+  return Json::object();
+}
+
+Json RateApp(Call& call) {
+  call.db.Run(
+      "INSERT INTO ratings VALUES (?, ?, ?, ?)",
+      {call.userId, call.body.Integer("score", INT32_MIN, INT32_MAX), call.body.Text("message"), call.now});
+  return Json::object();
+}
+
+}  // namespace
+
+std::vector<Route> AccountRoutes() {
+  return {
+      {"POST", "/v2/account/authenticate/*", Authenticate, Route::Access::ServerKey},
+      {"POST", "/v2/account/session/refresh", RefreshSession, Route::Access::ServerKey},
+      {"POST", "/v2/account/link/*", Link},
+      {"POST", "/v2/account/unlink/*", Unlink},
+      {"GET", "/v2/account", GetAccount},
+      {"PUT", "/v2/account", UpdateAccount},
+      {"GET", "/v2/user", GetUsers},
+      {"GET", "/v2/friend", ListFriends},
+      {"POST", "/v2/event", AcceptEvent},
+      {"POST", "/v2/rpc/Vorne.Roz.NakamaSystem.SetDevicePrefsAsync", SetDevicePrefs},
+      {"POST", "/v2/rpc/Vorne.Roz.NakamaSystem.RateAppAsync", RateApp},
+  };
+}
+
+}  // namespace Vorne::LocalBackend

@@ -1,0 +1,166 @@
+#include "local_backend/server.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+
+#include "local_backend/backend.h"
+#include "local_backend/certificate.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+
+namespace Vorne::LocalBackend {
+
+namespace {
+
+// The library serves a connection on one thread for as long as it stays open, so with a fixed pool a few
+// players' idle connections would shut everyone else out.
+class ThreadPerConnection final : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> serve) override {
+    connections_.remove_if([](const Connection& connection) { return connection.done.load(); });
+    Connection& connection = connections_.emplace_back();
+    connection.thread = std::jthread([&connection, serve = std::move(serve)] {
+      serve();
+      connection.done = true;
+    });
+  }
+
+  void shutdown() override { connections_.clear(); }
+
+ private:
+  struct Connection {
+    std::atomic<bool> done = false;
+    std::jthread thread;
+  };
+  std::list<Connection> connections_;
+};
+
+// The library does not hand out its connections, and would wait for each idle one to time out. A reply that
+// is being written still goes out.
+void StopReadingFromConnections(int port) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/fd", ignored)) {
+    const int descriptor = std::atoi(entry.path().filename().c_str());
+    sockaddr_in local{};
+    socklen_t size = sizeof local;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &size) == 0 &&
+        local.sin_family == AF_INET && local.sin_addr.s_addr == htonl(INADDR_LOOPBACK) &&
+        local.sin_port == htons(port))
+      shutdown(descriptor, SHUT_RD);
+  }
+}
+
+httplib::SSLServer MakeHttps(const std::string& certificateFile, const std::string& keyFile) {
+  EnsureCertificate(certificateFile, keyFile);
+  return {certificateFile.c_str(), keyFile.c_str()};
+}
+
+// The port of the last run, or 0.
+int LastPort(const std::string& addressFile) {
+  const auto address = TryParseJson(ReadFile(addressFile).value_or(""));
+  return address && address->contains("port") && address->at("port").is_number_unsigned()
+             ? address->at("port").get<uint16_t>()
+             : 0;
+}
+
+}  // namespace
+
+struct Server::State {
+  State(const Def& def, const Clock& clock)
+      : directory(std::filesystem::absolute(def.directory).lexically_normal()),
+        backend({.directory = directory}, clock),
+        https(MakeHttps(certificateFile, directory / "private_key.pem")) {
+    if (!https.is_valid())
+      throw Exception("Cannot use the certificate " + certificateFile + ".", "IOException");
+    Configure();
+    Bind(def.port);
+  }
+
+  void Configure() {
+    constexpr int kIdleSeconds = 60;
+    https.new_task_queue = [] { return new ThreadPerConnection; };
+    https.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
+    https.set_payload_max_length(Backend::kMaxRequestBytes);
+    // The default would let two servers share a port.
+    https.set_socket_options([](socket_t socket) {
+      const int on = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+
+    // The library's cap on a body does not hold for one that is chunked, compressed or of no stated length.
+    https.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+      const bool takesBody = request.method != "GET" && request.method != "DELETE";
+      const bool capped = !request.has_header("Transfer-Encoding") &&
+                          !request.has_header("Content-Encoding") &&
+                          (!takesBody || request.has_header("Content-Length"));
+      if (capped) return httplib::Server::HandlerResponse::Unhandled;
+      response.status = 411;
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    https.set_error_handler(
+        httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
+          if (response.body.empty())
+            response.set_content(R"({"code":3,"message":"The request is malformed or too large."})",
+                                 "application/json");
+        }));
+
+    const httplib::Server::Handler forward = [this](const httplib::Request& request,
+                                                    httplib::Response& response) {
+      const auto reply = backend.Handle({.method = request.method,
+                                         .target = request.target,
+                                         .authorization = request.get_header_value("Authorization"),
+                                         .body = request.body});
+      response.status = reply.status;
+      response.set_content(reply.body, "application/json");
+    };
+    https.Get(".*", forward).Post(".*", forward).Put(".*", forward).Delete(".*", forward);
+  }
+
+  // Left to choose, it prefers the port of its last run, so that running games find it again after a restart.
+  void Bind(int wanted) {
+    port = wanted ? wanted : LastPort(addressFile);
+    if (port && https.bind_to_port(kHost, port)) return;
+    port = wanted ? -1 : https.bind_to_any_port(kHost);
+    if (port < 0) throw Exception("Cannot listen on port " + std::to_string(wanted) + ".", "IOException");
+  }
+
+  const std::filesystem::path directory;
+  const std::string certificateFile = directory / "certificate.pem";
+  const std::string addressFile = directory / "backend.json";
+  Backend backend;
+  httplib::SSLServer https;
+  int port = 0;
+  std::atomic<bool> ended = false;
+  std::jthread listener;
+};
+
+Server::Server(const Def& def, const Clock& clock) : state_(std::make_unique<State>(def, clock)) {
+  const Json address = {
+      {"host", kHost}, {"port", Port()}, {"key", ServerKey()}, {"certificate", CertificateFile()}};
+  WriteFileAtomically(AddressFile(), ToJsonText(address) + "\n");
+  state_->listener = std::jthread([state = state_.get()] {
+    state->https.listen_after_bind();
+    state->ended = true;
+  });
+}
+
+Server::~Server() {
+  // Stopping has no effect until the listener has begun, and a connection may be accepted at the last moment.
+  bool stopped = false;
+  for (; !state_->ended; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+    if (stopped) {
+      StopReadingFromConnections(Port());
+    } else if (state_->https.is_running()) {
+      state_->https.stop();
+      stopped = true;
+    }
+  }
+}
+
+int Server::Port() const { return state_->port; }
+const std::string& Server::ServerKey() const { return state_->backend.ServerKey(); }
+std::string Server::CertificateFile() const { return state_->certificateFile; }
+std::string Server::AddressFile() const { return state_->addressFile; }
+
+}  // namespace Vorne::LocalBackend

@@ -1,0 +1,75 @@
+#include "local_backend/tokens.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+
+#include "platform/core/json.h"
+
+namespace Vorne::LocalBackend {
+
+namespace {
+
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+std::string EncodeBase64Url(std::string_view bytes) {
+  std::string text = EncodeBase64(bytes);
+  std::ranges::replace(text, '+', '-');
+  std::ranges::replace(text, '/', '_');
+  std::erase(text, '=');
+  return text;
+}
+
+// Only for text that EncodeBase64Url wrote.
+std::string DecodeBase64Url(std::string text) {
+  const size_t length = text.size() * 3 / 4;
+  std::ranges::replace(text, '-', '+');
+  std::ranges::replace(text, '_', '/');
+  text.resize((text.size() + 3) / 4 * 4, '=');
+  std::string bytes(text.size(), '\0');
+  EVP_DecodeBlock(Buffer(bytes), Bytes(text), int(text.size()));
+  bytes.resize(length);
+  return bytes;
+}
+
+}  // namespace
+
+std::string EncodeBase64(std::string_view bytes) {
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), int(bytes.size())));
+  return text;
+}
+
+bool SecretsMatch(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Tokens::Signature(Kind kind, std::string_view content) const {
+  const std::string key = signingKey_ + (kind == Kind::Auth ? "/auth" : "/refresh");
+  std::string digest(32, '\0');
+  HMAC(EVP_sha256(), key.data(), int(key.size()), Bytes(content), content.size(), Buffer(digest), nullptr);
+  return EncodeBase64Url(digest);
+}
+
+std::string Tokens::Sign(Kind kind, const Json& claims) const {
+  const std::string content =
+      EncodeBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + EncodeBase64Url(ToJsonText(claims));
+  return content + "." + Signature(kind, content);
+}
+
+std::optional<Json> Tokens::Verify(Kind kind, std::string_view token, int64_t now) const {
+  const size_t lastDot = token.rfind('.');
+  if (lastDot == token.npos) return std::nullopt;
+  const std::string_view content = token.substr(0, lastDot);
+  if (!SecretsMatch(token.substr(lastDot + 1), Signature(kind, content))) return std::nullopt;
+  Json claims = ParseJson(DecodeBase64Url(std::string(content.substr(content.find('.') + 1))));
+  if (claims.at("exp").get<int64_t>() <= now) return std::nullopt;
+  return claims;
+}
+
+}  // namespace Vorne::LocalBackend
