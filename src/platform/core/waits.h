@@ -38,6 +38,15 @@ Task<> WhenDone(Task<T> task) {
   return done.GetTask();
 }
 
+// Detaches a task whose failure concerns nobody, not even the log.
+template <class T>
+Task<> IgnoreFailure(Task<T> task) {
+  try {
+    co_await task;
+  } catch (const Exception&) {
+  }
+}
+
 // Waits for every task, then rethrows the first error among them.
 template <class T>
 Task<> WhenAll(std::vector<Task<T>> tasks) {

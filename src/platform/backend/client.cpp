@@ -1,0 +1,314 @@
+#include "platform/backend/client.h"
+
+#include <fmt/core.h>
+
+#include "platform/core/base64.h"
+#include "platform/core/clock.h"
+#include "platform/core/json.h"
+#include "platform/core/json_reader.h"
+#include "platform/core/strings.h"
+
+namespace Vorne::Nakama {
+
+namespace {
+
+// How long before its expiry a session is refreshed.
+constexpr double kRefreshMarginSeconds = 5 * 60;
+
+// A path with its query. Every value is escaped, so none can change what the request does.
+class Target {
+ public:
+  template <class... Segments>
+  explicit Target(fmt::format_string<Segments...> path, const Segments&... segments)
+      : text_(fmt::format(fmt::runtime(path), EscapeUrl(segments)...)) {}
+
+  // An empty value is left out.
+  Target& Text(const char* name, const std::string& value) {
+    if (!value.empty())
+      text_ +=
+          fmt::format("{}{}={}", text_.find('?') == std::string::npos ? '?' : '&', name, EscapeUrl(value));
+    return *this;
+  }
+  Target& Flag(const char* name, bool value) { return Text(name, value ? "true" : "false"); }
+  Target& Limit(int limit) { return Text("limit", std::to_string(limit)); }
+  Target& List(const char* name, const Client::Ids& values) {
+    for (const std::string& value : values) Text(name, value);
+    return *this;
+  }
+
+  operator std::string() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+struct Tokens {
+  std::string auth, refresh;
+  bool created = false;
+};
+
+void ReadMembers(const JsonReader& read, Tokens& tokens) {
+  read("token", tokens.auth)("refresh_token", tokens.refresh)("created", tokens.created);
+}
+
+struct Refusal {
+  int code = GrpcStatus::kUnknown;
+  std::string message;
+};
+
+void ReadMembers(const JsonReader& read, Refusal& refusal) {
+  read("code", refusal.code)("message", refusal.message);
+}
+
+// A reply that says no more than "done". It is still read, so that a proxy's page is not taken for success.
+struct Empty {};
+void ReadMembers(const JsonReader&, Empty&) {}
+
+template <class Reply>
+Task<Reply> Read(Task<std::string> body) {
+  const std::string text = co_await body;
+  try {
+    co_return JsonReader::Parse<Reply>(text);
+  } catch (const FormatException& error) {
+    throw FormatException(std::string("The backend's reply cannot be read. ") + error.what());
+  }
+}
+
+Task<> Done(Task<std::string> body) { co_await Read<Empty>(std::move(body)); }
+
+// A server may quote what it was sent. Tokens and receipts are long words; an id has 36 characters.
+std::string WithoutSecrets(std::string message) {
+  constexpr size_t kLongestWord = 40;
+  for (size_t start = 0; start < message.size();) {
+    const size_t length = std::min(message.find(' ', start), message.size()) - start;
+    if (length > kLongestWord)
+      message.replace(start, length, "...");
+    else
+      start += length + 1;
+  }
+  return message;
+}
+
+ApiResponseException ErrorOf(const HttpResponse& response) {
+  Refusal refusal;
+  try {
+    refusal = JsonReader::Parse<Refusal>(response.body);
+  } catch (const FormatException&) {
+    // A proxy in front of the backend refuses in its own words.
+  }
+  if (refusal.message.empty()) refusal.message = fmt::format("HTTP status {}", response.status);
+  return {response.status, refusal.code, WithoutSecrets(refusal.message)};
+}
+
+std::string Body(const char* key, const Json& value) { return ToJsonText(Json::object({{key, value}})); }
+
+Target SignIn(const std::string& provider, const std::string& username, bool create) {
+  return Target("/v2/account/authenticate/{}", provider).Flag("create", create).Text("username", username);
+}
+
+}  // namespace
+
+Client::Client(std::string scheme, std::string host, int port, std::string serverKey)
+    : scheme_(std::move(scheme)),
+      host_(std::move(host)),
+      port_(port),
+      basicAuthorization_("Basic " + EncodeBase64(serverKey + ":")) {}
+
+Task<std::string> Client::Send(Call call, std::string authorization) {
+  HttpResponse response = co_await Transport::Get().Send({.scheme = scheme_,
+                                                          .host = host_,
+                                                          .port = port_,
+                                                          .method = std::move(call.method),
+                                                          .target = std::move(call.target),
+                                                          .authorization = std::move(authorization),
+                                                          .body = std::move(call.body)});
+  if (response.status != HttpStatus::kOk) throw ErrorOf(response);
+  co_return std::move(response.body);
+}
+
+Task<std::string> Client::SendAs(SessionRef session, Call call) {
+  if (!session) throw ArgumentNullException("session");
+  const bool renewable = !session->RefreshToken().empty();
+
+  if (renewable && session->HasExpired(Clock::Get().UnixSeconds() + kRefreshMarginSeconds)) {
+    try {
+      co_await SharedRefresh(session);
+    } catch (const Exception& error) {
+      if (session->HasExpired(Clock::Get().UnixSeconds())) throw;
+      if (Logger) Logger->Warn("The session could not be refreshed yet: " + Describe(error));
+    }
+  }
+
+  const std::string token = session->AuthToken();
+  try {
+    co_return co_await Send(call, "Bearer " + token);
+  } catch (const ApiResponseException& error) {
+    if (error.StatusCode != HttpStatus::kUnauthorized || !renewable) throw;
+  }
+  // A call answered 401 was not applied. Another one may have renewed the token meanwhile.
+  if (session->AuthToken() == token) co_await SharedRefresh(session);
+  co_return co_await Send(std::move(call), "Bearer " + session->AuthToken());
+}
+
+Task<> Client::SharedRefresh(const SessionRef& session) {
+  if (session->refreshing_.IsDone()) session->refreshing_ = Refresh(session, session->Vars());
+  return session->refreshing_;
+}
+
+Task<> Client::Refresh(SessionRef session, Session::Variables vars) {
+  const std::string body = ToJsonText({{"token", session->RefreshToken()}, {"vars", vars}});
+  Tokens tokens =
+      co_await Read<Tokens>(Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_));
+  session->Renew(std::move(tokens.auth), tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
+  if (Logger) Logger->Info("The session was refreshed.");
+}
+
+Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variables vars) {
+  if (!session) throw ArgumentNullException("session");
+  co_await Refresh(session, std::move(vars));
+  co_return session;
+}
+
+Task<SessionRef> Client::Authenticate(std::string target, std::string body) {
+  const Tokens tokens = co_await Read<Tokens>(Send({"POST", target, body}, basicAuthorization_));
+  co_return std::make_shared<Session>(tokens.auth, tokens.refresh, tokens.created);
+}
+
+Task<SessionRef> Client::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {
+  return Authenticate(SignIn("device", username, create), Body("id", id));
+}
+
+Task<SessionRef> Client::AuthenticateCustomAsync(std::string id, std::string username, bool create) {
+  return Authenticate(SignIn("custom", username, create), Body("id", id));
+}
+
+Task<SessionRef> Client::AuthenticateFacebookAsync(std::string token, std::string username, bool create,
+                                                   bool importFriends) {
+  return Authenticate(SignIn("facebook", username, create).Flag("sync", importFriends), Body("token", token));
+}
+
+Task<SessionRef> Client::AuthenticateAppleAsync(std::string token, std::string username, bool create) {
+  return Authenticate(SignIn("apple", username, create), Body("token", token));
+}
+
+Task<ApiAccount> Client::GetAccountAsync(SessionRef session) {
+  return Read<ApiAccount>(SendAs(session, {"GET", "/v2/account"}));
+}
+
+Task<> Client::UpdateAccountAsync(SessionRef session, std::string username) {
+  return Done(SendAs(session, {"PUT", "/v2/account", Body("username", username)}));
+}
+
+Task<> Client::LinkFacebookAsync(SessionRef session, std::string token, bool importFriends) {
+  const Target target = Target("/v2/account/link/facebook").Flag("sync", importFriends);
+  return Done(SendAs(session, {"POST", target, Body("token", token)}));
+}
+
+Task<> Client::UnlinkFacebookAsync(SessionRef session, std::string token) {
+  return Done(SendAs(session, {"POST", "/v2/account/unlink/facebook", Body("token", token)}));
+}
+
+Task<> Client::LinkAppleAsync(SessionRef session, std::string token) {
+  return Done(SendAs(session, {"POST", "/v2/account/link/apple", Body("token", token)}));
+}
+
+Task<> Client::UnlinkAppleAsync(SessionRef session, std::string token) {
+  return Done(SendAs(session, {"POST", "/v2/account/unlink/apple", Body("token", token)}));
+}
+
+Task<ApiUsers> Client::GetUsersAsync(SessionRef session, Ids ids) {
+  return Read<ApiUsers>(SendAs(session, {"GET", Target("/v2/user").List("ids", ids)}));
+}
+
+Task<ApiFriendList> Client::ListFriendsAsync(SessionRef session, int limit, std::string cursor) {
+  return Read<ApiFriendList>(
+      SendAs(session, {"GET", Target("/v2/friend").Limit(limit).Text("cursor", cursor)}));
+}
+
+Task<> Client::EventAsync(SessionRef session, std::string name,
+                          std::map<std::string, std::string> properties) {
+  const std::string body = ToJsonText({{"name", name}, {"properties", properties}, {"external", true}});
+  return Done(SendAs(session, {"POST", "/v2/event", body}));
+}
+
+// The body is a JSON string that holds the payload.
+Task<ApiRpc> Client::RpcAsync(SessionRef session, std::string id, std::string payload) {
+  return Read<ApiRpc>(SendAs(session, {"POST", Target("/v2/rpc/{}", id), ToJsonText(payload)}));
+}
+
+Task<ApiStorageObjects> Client::ReadStorageObjectsAsync(SessionRef session,
+                                                        std::vector<StorageObjectId> ids) {
+  Json list = Json::array();
+  for (const auto& id : ids)
+    list.push_back({{"collection", id.Collection}, {"key", id.Key}, {"user_id", id.UserId}});
+  return Read<ApiStorageObjects>(SendAs(session, {"POST", "/v2/storage", Body("object_ids", list)}));
+}
+
+Task<> Client::WriteStorageObjectsAsync(SessionRef session, std::vector<WriteStorageObject> objects) {
+  Json list = Json::array();
+  for (const auto& object : objects)
+    list.push_back({{"collection", object.Collection},
+                    {"key", object.Key},
+                    {"value", object.Value},
+                    {"permission_read", object.PermissionRead},
+                    {"permission_write", object.PermissionWrite}});
+  return Done(SendAs(session, {"PUT", "/v2/storage", Body("objects", list)}));
+}
+
+Task<ApiLeaderboardRecordList> Client::ListLeaderboardRecordsAsync(SessionRef session,
+                                                                   std::string leaderboardId, Ids ownerIds,
+                                                                   int limit, std::string cursor) {
+  Target target("/v2/leaderboard/{}", leaderboardId);
+  target.List("owner_ids", ownerIds).Limit(limit).Text("cursor", cursor);
+  return Read<ApiLeaderboardRecordList>(SendAs(session, {"GET", target}));
+}
+
+Task<ApiLeaderboardRecord> Client::WriteLeaderboardRecordAsync(SessionRef session, std::string leaderboardId,
+                                                               int64_t score, int64_t subScore,
+                                                               std::string metadata) {
+  const std::string body = ToJsonText(
+      {{"score", std::to_string(score)}, {"subscore", std::to_string(subScore)}, {"metadata", metadata}});
+  return Read<ApiLeaderboardRecord>(
+      SendAs(session, {"POST", Target("/v2/leaderboard/{}", leaderboardId), body}));
+}
+
+Task<ApiUserGroupList> Client::ListUserGroupsAsync(SessionRef session, int limit) {
+  const std::string userId = session ? session->UserId() : "";
+  return Read<ApiUserGroupList>(SendAs(session, {"GET", Target("/v2/user/{}/group", userId).Limit(limit)}));
+}
+
+Task<ApiGroupUserList> Client::ListGroupUsersAsync(SessionRef session, std::string groupId, int limit) {
+  return Read<ApiGroupUserList>(SendAs(session, {"GET", Target("/v2/group/{}/user", groupId).Limit(limit)}));
+}
+
+Task<> Client::JoinGroupAsync(SessionRef session, std::string groupId) {
+  return Done(SendAs(session, {"POST", Target("/v2/group/{}/join", groupId)}));
+}
+
+Task<> Client::LeaveGroupAsync(SessionRef session, std::string groupId) {
+  return Done(SendAs(session, {"POST", Target("/v2/group/{}/leave", groupId)}));
+}
+
+Task<> Client::DeleteGroupAsync(SessionRef session, std::string groupId) {
+  return Done(SendAs(session, {"DELETE", Target("/v2/group/{}", groupId)}));
+}
+
+Task<> Client::AddGroupUsersAsync(SessionRef session, std::string groupId, Ids ids) {
+  return Done(SendAs(session, {"POST", Target("/v2/group/{}/add", groupId).List("user_ids", ids)}));
+}
+
+Task<> Client::KickGroupUsersAsync(SessionRef session, std::string groupId, Ids ids) {
+  return Done(SendAs(session, {"POST", Target("/v2/group/{}/kick", groupId).List("user_ids", ids)}));
+}
+
+Task<> Client::PromoteGroupUsersAsync(SessionRef session, std::string groupId, Ids ids) {
+  return Done(SendAs(session, {"POST", Target("/v2/group/{}/promote", groupId).List("user_ids", ids)}));
+}
+
+Task<ApiChannelMessageList> Client::ListChannelMessagesAsync(SessionRef session, std::string channelId,
+                                                             int limit, bool forward) {
+  const Target target = Target("/v2/channel/{}", channelId).Limit(limit).Flag("forward", forward);
+  return Read<ApiChannelMessageList>(SendAs(session, {"GET", target}));
+}
+
+}  // namespace Vorne::Nakama
