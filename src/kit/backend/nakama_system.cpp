@@ -1,0 +1,89 @@
+#include "kit/backend/nakama_system.h"
+
+#include "kit/backend/nakama_logger.h"
+#include "platform/core/json.h"
+#include "platform/core/random.h"
+#include "platform/core/waits.h"
+
+namespace Vorne::Roz {
+
+namespace {
+
+Task<std::string> PayloadOf(Task<Nakama::ApiRpc> reply) { co_return (co_await reply).Payload; }
+
+}  // namespace
+
+Task<Nakama::SessionRef> DefaultAuthorizerFunc(Nakama::Client& client) {
+  return client.AuthenticateCustomAsync(FreshUuid());
+}
+
+NakamaSystem::NakamaSystem(LoggerRef logger, std::string scheme, std::string host, int port,
+                           std::string serverKey, AuthorizerFunc authorizer)
+    : logger_(std::move(logger)),
+      client_(
+          std::make_shared<Nakama::Client>(std::move(scheme), std::move(host), port, std::move(serverKey))),
+      authorizer_(authorizer ? std::move(authorizer) : DefaultAuthorizerFunc) {
+  client_->Logger = std::make_shared<NakamaLogger>(logger_);
+}
+
+Task<> NakamaSystem::InitializeAsync() {
+  if (initialized_) co_return;
+  session_ = co_await Authorize();
+  co_await RefreshAsync();
+  initialized_ = true;
+  logger_->DebugFormat("Initialized session: {0}", UserId());
+}
+
+// The random name of a new account may be taken, which another attempt cures.
+Task<Nakama::SessionRef> NakamaSystem::Authorize() {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      co_return co_await authorizer_(*client_);
+    } catch (const Nakama::ApiResponseException& error) {
+      if (error.GrpcStatusCode != Nakama::GrpcStatus::kAlreadyExists || attempt == kAttempts) throw;
+    }
+  }
+}
+
+Task<> NakamaSystem::RefreshAsync() {
+  account_ = std::make_shared<Nakama::ApiAccount>(co_await client_->GetAccountAsync(session_));
+}
+
+Task<> NakamaSystem::SessionRefreshAsync() {
+  if (!session_) throw ArgumentNullException("session");
+  session_ = co_await client_->SessionRefreshAsync(session_, session_->Vars());
+}
+
+Task<std::string> NakamaSystem::CallAsync(const char* rpcId, const Json& body) {
+  return PayloadOf(client_->RpcAsync(session_, rpcId, ToJsonText(body)));
+}
+
+Task<> NakamaSystem::SetDevicePrefsAsync(std::string deviceId, std::string androidToken, std::string iosToken,
+                                         std::map<std::string, bool> preferences) {
+  co_await CallAsync(RpcIdSetDevicePrefs, {{"device_id", deviceId},
+                                           {"push_token_android", androidToken},
+                                           {"push_token_ios", iosToken},
+                                           {"preferences", preferences}});
+}
+
+Task<> NakamaSystem::RateAppAsync(int score, std::string message) {
+  co_await CallAsync(RpcIdRateApp, {{"score", score}, {"message", message}});
+}
+
+void NakamaSystem::LogEvent(const std::string& eventName, const Properties& properties) {
+  if (!initialized_) return logger_->Error("System has not been initialized.");
+  std::map<std::string, std::string> texts;
+  for (const auto& [key, value] : properties) texts[key] = Sdk::TextOf(value);
+  IgnoreFailure(client_->EventAsync(session_, eventName, std::move(texts)));
+}
+
+void NakamaSystem::SignUp(const std::string& method) { LogEvent("sign_up", {{"method", method}}); }
+
+void NakamaSystem::InAppPurchase(const PurchaseInfo& purchase) { LogPurchase(purchase, "transaction_id"); }
+
+void NakamaSystem::ScreenViewed(const std::string& screenName, const std::string& screenBefore) {
+  LogEvent("screenViewed", {{"screenName", screenName}, {"screenBefore", screenBefore}});
+}
+
+}  // namespace Vorne::Roz
