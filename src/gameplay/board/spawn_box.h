@@ -9,6 +9,7 @@ namespace Vorne::Client {
 class SpawnBox final : public Component {
  public:
   static constexpr const char* kFillClip = "SpawnButtonFill";
+  static constexpr float kDisabledAlpha = 0.3f;
 
   void setEnabled(bool b);
   void setDisable();
