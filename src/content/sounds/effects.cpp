@@ -128,7 +128,7 @@ AudioClipRef OrderSentSFX() {
 
 AudioClipRef ComboTimerSFX() {
   // It starts with six seconds left, and ticks twice as fast for the last two.
-  return Effect("ComboTimerSFX", 6, 0.27f, [](Track& track) {
+  return Effect("ComboTimerSFX", 6, 0.34f, [](Track& track) {
     Run(track, 0, 0.5, kWoodBlock, "C6 G5 C6 G5 C6 G5 C6 G5", 0.75);
     Run(track, 4, 0.25, kWoodBlock, "D6 A5 D6 A5 E6 C6 E6");
   });

@@ -10,7 +10,7 @@ namespace Vorne::Client::Sounds {
 namespace {
 
 constexpr int kStepsPerBar = 8;
-constexpr float kMusicPeak = 0.22f;
+constexpr float kMusicPeak = 0.17f;
 
 struct Chord {
   // Its root and fifth; then four notes, lowest first.

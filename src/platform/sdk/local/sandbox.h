@@ -3,6 +3,7 @@
 #include "platform/device/profile.h"
 #include "platform/sdk/local/journal.h"
 #include "platform/sdk/local/local_analytics_service.h"
+#include "platform/sdk/local/local_apple_sign_in.h"
 #include "platform/sdk/local/local_facebook.h"
 #include "platform/sdk/local/local_mobile_analytics.h"
 
@@ -15,6 +16,7 @@ struct Sandbox {
   LocalAnalyticsService analyticsService{journal};
   LocalMobileAnalytics mobileAnalytics{journal};
   LocalFacebook facebook{journal};
+  LocalAppleSignIn appleSignIn{journal};
 };
 
 }  // namespace Vorne::Sdk
