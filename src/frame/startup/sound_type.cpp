@@ -28,7 +28,7 @@ const char* NameOf(SoundType type) {
                     "ItemMergeSFX_1",
                     "ItemMergeSFX_2",
                     "ItemMergeSFX_3"}
-      .at(size_t(type));
+      .at(std::size_t(type));
 }
 
 }  // namespace Vorne::Client
