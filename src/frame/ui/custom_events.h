@@ -5,7 +5,7 @@
 #include "frame/ui/view_types.h"
 #include "platform/core/event.h"
 namespace Vorne::Roz {
-class ITeam;
+struct Team;
 }
 
 namespace Vorne::Client {
@@ -13,7 +13,7 @@ namespace Vorne::Client {
 using VoidEvent = Event<>;
 using StringEvent = Event<const std::string&>;
 using IntEvent = Event<int>;
-using TeamEvent = Event<const Roz::ITeam&>;
+using TeamEvent = Event<const Roz::Team&>;
 using ScreenEvent = Event<ScreenType>;
 
 // The hub through which parts of the game that do not know each other learn of changes. Handlers read

@@ -4,8 +4,12 @@
 #include "platform/sdk/local/journal.h"
 #include "platform/sdk/local/local_analytics_service.h"
 #include "platform/sdk/local/local_apple_sign_in.h"
+#include "platform/sdk/local/local_attribution.h"
 #include "platform/sdk/local/local_facebook.h"
 #include "platform/sdk/local/local_mobile_analytics.h"
+#include "platform/sdk/local/local_notifications.h"
+#include "platform/sdk/local/local_push.h"
+#include "platform/sdk/local/local_store_review.h"
 
 namespace Vorne::Sdk {
 
@@ -15,6 +19,10 @@ struct Sandbox {
 
   LocalAnalyticsService analyticsService{journal};
   LocalMobileAnalytics mobileAnalytics{journal};
+  LocalAttribution attribution{journal};
+  LocalNotifications notifications{Profile::Get().PathOf("notifications.json")};
+  LocalPush push{journal};
+  LocalStoreReview storeReview{journal};
   LocalFacebook facebook{journal};
   LocalAppleSignIn appleSignIn{journal};
 };
