@@ -53,7 +53,7 @@ class MergeSystem final : public Roz::IInitializeSystem,
 
  private:
   Task<> PrepareDay();
-  Task<DayRef> GetDayData(int day);
+  Task<DayRef> GetDayData(int dayNumber);
   // Null for a save that is absent or unusable; fails when the backend does not answer.
   Task<DayRef> LoadDayData();
   void SaveDayData(const Day& currentDayData);
@@ -64,8 +64,7 @@ class MergeSystem final : public Roz::IInitializeSystem,
   Task<> ConsumeAfter(Task<> earlierFlush);
   Task<> GrantCurrencies(int coins, int likes, int stars);
   void OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner);
-  // The economy's count of a box; nothing if it has not named one.
-  std::optional<int> EconomyCount(const std::string& box) const;
+  int EconomyCount(const std::string& box) const;
 
   std::shared_ptr<Roz::NakamaSystem> nakama_;
   std::shared_ptr<Roz::EconomyNakamaSystem> economy_;

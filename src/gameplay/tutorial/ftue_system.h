@@ -23,8 +23,7 @@ class FtueSystem final : public Roz::IInitializeSystem, public std::enable_share
 
   std::string Name() const override { return "FtueSystem"; }
   bool IsInitialized() const { return initialized_; }
-  // Decides whether the tutorial runs. If that takes the player's level and it cannot be read, this fails and
-  // may be tried again.
+  // Decides whether the tutorial runs. If that takes the player's level and it cannot be read, this fails.
   Task<> InitializeAsync() override;
   void Failed(Roz::ILogger&, const std::exception_ptr&) override {}
 

@@ -1,0 +1,92 @@
+#include "gameplay/day/game_play_data.h"
+
+#include "frame/startup/constants.h"
+#include "frame/startup/game_coordinator.h"
+#include "frame/ui/general_popup.h"
+#include "frame/ui/ui_system.h"
+#include "kit/adapters/utilities.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/leaderboard_metadata.h"
+#include "kit/backend/leaderboards_nakama_system.h"
+#include "kit/backend/team_nakama_system.h"
+#include "kit/systems/custom_logger.h"
+#include "platform/device/host.h"
+
+namespace Vorne::Client {
+
+namespace {
+
+using Boards = std::shared_ptr<Roz::LeaderboardsNakamaSystem>;
+
+constexpr const char* kBoard = Constants::USER_LEADERBOARD_GLOBAL_ID;
+
+std::optional<int> CachedDay(const Boards& boards) {
+  try {
+    return int(Roz::ApiLeaderboardRecordExtensions::GetScoreNumeric(boards->GetRecord(kBoard)));
+  } catch (const KeyNotFoundException&) {
+    return std::nullopt;
+  }
+}
+
+// Answers the failure, if any.
+Task<std::exception_ptr> TryRefresh(Boards boards) {
+  try {
+    co_await boards->RefreshAsync(kBoard);
+    co_return nullptr;
+  } catch (const std::exception&) {
+    co_return std::current_exception();
+  }
+}
+
+Roz::LeaderboardUserMetadata Metadata(int likes) {
+  const GameCoordinator& coordinator = GameCoordinator::Instance();
+  Roz::LeaderboardUserMetadata metadata;
+  metadata.Region =
+      Roz::Utilities::Get2LetterISOCodeFromSystemLanguage(SystemLanguageOf(Host::Get().Language()));
+  // The day's likes have not reached the wallet yet.
+  metadata.Likes = likes + int(coordinator.economyNakamaSystem->Wallet().at(Constants::WALLET_LIKES));
+  if (const auto& teams = coordinator.teamNakamaSystem; teams->HasTeam()) {
+    metadata.TeamName = teams->Team()->Name;
+    metadata.TeamLogoIndex = teams->Team()->Icon;
+  }
+  return metadata;
+}
+
+void ShowNotSavedPopup() {
+  GameCoordinator::Instance().UISystem->ShowPopup(PopupType::GeneralPopup, [](IPopup& shown) {
+    auto& popup = shown.As<GeneralPopup>();
+    popup.SetSize(1200, 600);
+    popup.SetContent("Network Error", "Prgoress cannot be saved while in offline mode", GeneralPopup::Dismiss,
+                     "Ok", GeneralPopup::Dismiss);
+    popup.SetSortingOrder(99);
+  });
+}
+
+}  // namespace
+
+Task<int> GamePlayData::GetCurrentDayNumber() {
+  const Boards boards = GameCoordinator::Instance().leaderboardsNakamaSystem;
+  std::exception_ptr failure = co_await TryRefresh(boards);
+  if (failure) failure = co_await TryRefresh(boards);
+
+  const std::optional<int> day = CachedDay(boards);
+  // Guessing day 1 would get a new day saved over the player's real one.
+  if (failure && !day) std::rethrow_exception(failure);
+  if (failure)
+    GameCoordinator::Instance().logger->WarnFormat("Something went wrong when getting the current day: {0}",
+                                                   Describe(failure));
+  co_return std::max(1, day.value_or(1));
+}
+
+Task<> GamePlayData::SetDay(int nextDay, int likes) {
+  const Boards boards = GameCoordinator::Instance().leaderboardsNakamaSystem;
+  try {
+    const auto write = boards->WriteScore(kBoard, nextDay, 0, Metadata(likes).ToJson());
+    TryRefresh(boards);
+    co_await write;
+  } catch (const std::exception&) {
+    ShowNotSavedPopup();
+  }
+}
+
+}  // namespace Vorne::Client
