@@ -1,0 +1,53 @@
+#include "gameplay/day/day_json.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/errors.h"
+#include "platform/core/json.h"
+
+namespace Vorne::Client {
+
+namespace {
+
+const std::string kStored =
+    R"({"dayNumber":2,"orders":[{"items":[{"id":"R2A2L3","spawner":0,"spawnerID":"spawner_A","line":2,)"
+    R"("level":3,"difficulty":14,"reward":3,"unlockDay":2}],"TotalRewards":4,"ItemsIDs":["R2A2L3"],)"
+    R"("comboTime":30,"customerImage":5}],"currentOrderIndex":1,"likesObtained":6,"isCompleted":true,)"
+    R"("totalDayReward":7,"itemIdsOnScene":["R2A1L2","R2A1L1"],"spawnerBoxDataDic":{)"
+    R"("spawner_A":{"name":"spawner_A","isAvailable":true,"maxLimit":60,"currentCount":41,)"
+    R"("probabilities":{"R2A1L1":60,"R2A2L1":40}},)"
+    R"("spawner_B":{"name":"spawner_B","isAvailable":false,"maxLimit":0,"currentCount":0,"probabilities":{}},)"
+    R"("spawner_C":{"name":"spawner_C","isAvailable":false,"maxLimit":9,"currentCount":8,"probabilities":{}}}})";
+
+Json Reversed(const Json& value) {
+  if (!value.is_object()) return value;
+  Json reversed = Json::object();
+  for (auto member = value.rbegin(); member != value.rend(); ++member)
+    reversed[member.key()] = Reversed(*member);
+  return reversed;
+}
+
+TEST(DayJson, WritesWhatItReadHoweverTheBackendOrderedIt) {
+  EXPECT_EQ(DayToJson(*DayFromJson(kStored)), kStored);
+  EXPECT_EQ(DayToJson(*DayFromJson(ToJsonText(Reversed(ParseJson(kStored))))), kStored);
+}
+
+TEST(DayJson, RefusesADayThatCannotBePlayed) {
+  for (const char* text : {"", "saved", "[]", "{}"}) EXPECT_THROW(DayFromJson(text), FormatException) << text;
+  const std::pair<const char*, Json> damages[] = {{"/orders", Json::array()},
+                                                  {"/orders/0/items", nullptr},
+                                                  {"/orders/0/items/0/id", "R2D1L3"},
+                                                  {"/currentOrderIndex", 2},
+                                                  {"/currentOrderIndex", -1},
+                                                  {"/dayNumber", "two"},
+                                                  {"/spawnerBoxDataDic/spawner_B", nullptr}};
+  for (const auto& [path, value] : damages) {
+    Json day = ParseJson(kStored);
+    day[Json::json_pointer(path)] = value;
+    EXPECT_THROW(DayFromJson(ToJsonText(day)), FormatException) << path;
+  }
+}
+
+}  // namespace
+
+}  // namespace Vorne::Client
