@@ -47,8 +47,8 @@ void BuildItem(SceneObject& root, const std::string& id) {
   // Slippery, so that heaps flatten; the tray's floor supplies the grip.
   root.Add<Collider>(HullOf(model)).friction = 0.25f;
   auto& body = root.Add<RigidBody>();
-  // Heavy enough that a merge only nudges it, and slow to roll.
-  body.mass = 1.6f;
+  // At this mass a merge nudges its neighbours by about half a unit. It is slow to roll.
+  body.mass = 1.1f;
   body.angularDrag = 3;
 }
 
