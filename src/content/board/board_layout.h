@@ -13,6 +13,8 @@ inline constexpr Vec2 kTrayHalfSize{5.4f, 7.2f};
 inline constexpr float kRimWidth = 0.5f;
 // The z at the top of the screen.
 inline constexpr float kScreenTop = 13.7f;
+// The order panel covers everything beyond this z.
+inline constexpr float kPanelEdge = 7.52f;
 inline constexpr Vec2 kSpawnBoxes[] = {{-3.28f, -8.76f}, {0, -8.76f}, {3.28f, -8.76f}};
 inline constexpr Vec2 kSpawnBoxSize{3, 2.6f};
 

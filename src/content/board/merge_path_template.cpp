@@ -24,7 +24,7 @@ LabelledButton AddStripButton(SceneObject& row, std::string name, const ButtonSt
 }  // namespace
 
 MergePathUI& AddMergePath(SceneObject& hud) {
-  const float middle = BoardLayout::kTrayHalfSize.y - kHeight / 2 / BoardLayout::kCanvasPerUnit;
+  const float middle = BoardLayout::kPanelEdge - kHeight / 2 / BoardLayout::kCanvasPerUnit;
   SceneObject& window = AddRect(hud, "MergePathUI", BoardLayout::Around({0, middle}, {1200, kHeight}));
   window.Add<RectMask>();
   auto& strip = window.Add<MergePathUI>();

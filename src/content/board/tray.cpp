@@ -106,9 +106,7 @@ void AddWalls(SceneObject& playground) {
 void AddTray(SceneObject& playground) {
   static const MeshRef floor = FloorMesh(), rim = RimMesh();
   static const MeshRef counter =
-      Solids::Patch({{-6.1f, -11}, {6.1f, -11}, {6.1f, kScreenTop}, {-6.1f, kScreenTop}}, kWhite)
-          .At(-0.3f * kUp)
-          .Build();
+      Solids::Patch({{-6.1f, -11}, {6.1f, -11}, {6.1f, 8}, {-6.1f, 8}}, kWhite).At(-0.3f * kUp).Build();
   playground.CreateChild("Rim").Add<MeshRenderer>(rim, WoodMaterial());
   playground.CreateChild("Floor").Add<MeshRenderer>(floor, WoodMaterial()).castsShadows = false;
   playground.CreateChild("Counter").Add<MeshRenderer>(counter, CounterMaterial()).castsShadows = false;

@@ -7,7 +7,7 @@ namespace {
 // Light is worked out per vertex; only the highlight and the shadow cost anything per pixel.
 constexpr const char* kLitVertex = R"(
 uniform mat4 _ShadowMatrix;
-uniform float _ShadowBias;
+uniform float _ShadowBias, _IsDiffuse, _IsShadow;
 uniform vec4 _LightDir;
 out vec3 shaded, sunlit, offHighlight, shadowPoint;
 
@@ -22,12 +22,13 @@ void main() {
   vec3 base = color.rgb * mix(vec3(1.0), color.rgb * 0.8, 0.55 * grazing * grazing * grazing);
   vec3 shade = base * vec3(0.76, 0.67, 0.66);
   float sun = clamp((dot(n, toLight) + 0.15) / (toLight.y + 0.15), 0.0, 1.15);
+  sun = mix(sun, 1.0, _IsDiffuse);
   shaded = shade;
   sunlit = (base - shade) * sun;
   offHighlight = (n - normalize(toLight + 0.6 * toEye)) * 3.3;
 
   // Looked up a little off the surface, so that it does not shadow itself.
-  vec4 seen = _ShadowMatrix * (world + vec4(n * 0.06, 0.0));
+  vec4 seen = _ShadowMatrix * (world + vec4(n * 0.06, 0.0)) * (1.0 - _IsShadow);
   shadowPoint = seen.w == 0.0 ? vec3(-1.0) : seen.xyz / seen.w * 0.5 + 0.5 - vec3(0.0, 0.0, _ShadowBias);
   gl_Position = _ViewProjection * world;
 })";
