@@ -9,6 +9,8 @@ using namespace Theme;
 
 namespace {
 
+constexpr float kBandEdge = 14;
+
 // Decoration keeps its place when the dressed object has a layout group.
 Image& AddLayer(SceneObject& object, std::string name, Insets insets, SpriteRef shape, Color color) {
   Image& layer = AddImage(object, std::move(name), Place::Fill(insets), std::move(shape), color);
@@ -99,6 +101,20 @@ Image& AddProgressBar(SceneObject& parent, std::string name, const Placement& pl
   Image& fill = AddRounded(track, "Fill", Place::Fill(Insets::All(7)), Lighter(color, 0.3f), 33);
   fill.bottomColor = color;
   return fill;
+}
+
+Text& AddPageTitle(SceneObject& page, std::string title) {
+  SceneObject& header = AddBand(page, Place::Top(0, kPageTitleHeight + kBandEdge));
+  return AddText(header, "Title", Place::Fill({60, 60, 10, kBandEdge}), std::move(title),
+                 Outlined(88, kNavy));
+}
+
+SceneObject& AddBand(SceneObject& parent, const Placement& place) {
+  Image& band = AddImage(parent, "Band", place, {}, kNavy);
+  band.raycastTarget = true;
+  AddImage(band.Object(), "Edge", Place::Bottom(0, kBandEdge), {}, Lighter(kWood, 0.2f)).bottomColor =
+      Darker(kWood, 0.25f);
+  return band.Object();
 }
 
 SceneObject& AddBackdrop(SceneObject& parent, Color top, Color bottom) {
