@@ -1,0 +1,226 @@
+#include "social/chat/my_team_panel.h"
+
+#include "frame/startup/constants.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "platform/core/waits.h"
+#include "social/chat/chat_content.h"
+#include "social/social_services.h"
+#include "social/teams/view_team_overlay.h"
+
+namespace Vorne::Client {
+
+using namespace Social;
+
+namespace {
+
+bool IsDonationExpired(Roz::IDonation& d) { return d.CurrentTime() > d.ExpireTime(); }
+bool IsDonationClaimed(Roz::IDonation& d) { return d.Count() == d.ClaimCount() && d.Count() == d.MaxCount(); }
+// The player's own full request stays until it is claimed.
+bool IsDonationReachedMaximum(Roz::IDonation& d) {
+  return d.Count() == d.MaxCount() && d.UserId != PlayerId();
+}
+
+// Null for someone who is not in the team.
+const Nakama::ApiGroupUser* FindMember(const std::string& userId) {
+  const auto member = Teams().TeamMembers().find(userId);
+  return member == Teams().TeamMembers().end() ? nullptr : &member->second;
+}
+
+Task<> Claim(std::string donationId) {
+  co_await Game().economyNakamaSystem->ClaimDonationsAsync({donationId});
+  co_await RefreshAndAnnounceWallet();
+}
+
+}  // namespace
+
+void MyTeamPanel::OnEnable() {
+  _approvalRequests.ForgetAll();
+  _refillRequests.ForgetAll();
+  _userMessages.ForgetAll();
+  WhileEnabled(viewButton->onClick, [this] { OnViewClick(); });
+  WhileEnabled(chatButton->onClick, [this] { OnChatClick(); });
+  WhileEnabled(refillButton->onClick, [this] { OnRefillClick(); });
+  WhileEnabled(nextRefillButton->RefillReady, [this] { OnNextRefillReady(); });
+  WhileEnabled(inputField->onEndEdit, [this](const std::string& text) { OnSendMessage(text); });
+  WhileEnabled(CustomEvents::Get().OnTeamsRefresh, [this] { OnRefresh(); });
+  teamNameText->SetText(Teams().Team()->Name);
+  teamLogo->sprite = TeamLogo(Teams().Team()->Icon);
+  PoolTemplates();
+
+  OnRefresh();
+  // The list opens on the latest news, unless requests to join are waiting at its top.
+  scrollRect->SetVerticalNormalizedPosition(Content().Object().GetInChildren<ChatRequestListItem>() ? 1 : 0);
+  onEnabled = true;
+}
+
+void MyTeamPanel::OnDisable() {
+  ClearContent();
+  onEnabled = false;
+}
+
+void MyTeamPanel::PoolTemplates() {
+  EnsurePool(PoolType::ChatMessageListItem, chatMessageListItemTemplate, 10);
+  EnsurePool(PoolType::ChatRequestListItem, chatRequestListItemTemplate, 5);
+  EnsurePool(PoolType::ChatRefillListItem, chatRefillListItemTemplate, 5);
+}
+
+void MyTeamPanel::OnRefresh() {
+  ShowJoinRequests();
+  ShowNewMessages();
+  ShowRefillTicketsHelpRequests();
+  RemoveOldMessages();
+}
+
+void MyTeamPanel::OnViewClick() { ViewTeamOverlay::Show(Teams().Team()); }
+
+Task<> MyTeamPanel::ScrollToBottom() {
+  co_await NextFrame();
+  scrollRect->SetVerticalNormalizedPosition(0);
+}
+
+void MyTeamPanel::FollowNewRows() {
+  constexpr float kNearTheEnd = 60;
+  const float travel = Content().Size().y - scrollRect->Object().Rectangle().Size().y;
+  if (onEnabled && (travel <= 0 || scrollRect->VerticalNormalizedPosition() * travel < kNearTheEnd))
+    ScrollToBottom();
+}
+
+// Requests to join.
+
+void MyTeamPanel::ShowJoinRequests() {
+  if (!Teams().IsSuperadmin() && !Teams().IsAdmin())
+    return _approvalRequests.KeepIf([](const std::string&) { return false; });
+
+  // "No" kicks, so a row must not outlive a request that another admin has approved.
+  _approvalRequests.KeepOnly(Teams().JoinRequests(), [](const auto& request) { return request.User.Id; });
+  for (const Nakama::ApiGroupUser& request : Teams().JoinRequests()) {
+    const std::string& id = request.User.Id;
+    if (_approvalRequests.Find(id)) continue;
+    FollowNewRows();
+    _approvalRequests.Take(id, Content()).Init(request.User, Teams().Team()->Id, [this, id](bool) {
+      _approvalRequests.Forget(id);
+    });
+    Play(SoundType::TeamJoinRequestReceivedSFX);
+  }
+}
+
+// Chat.
+
+void MyTeamPanel::ShowNewMessages() {
+  bool received = false;
+  const auto& history = Teams().ChatHistory();
+  for (auto message = history.rbegin(); message != history.rend(); ++message) {
+    if (message->Code != 0) continue;
+    if (ChatMessageListItem* bubble = _userMessages.Find(message->MessageId)) {
+      if (message->SenderId == PlayerId()) bubble->ChannelMessage = *message;
+    } else if (ReadChatText(*message)) {
+      _userMessages.Take(message->MessageId, Content()).Init(*message);
+      received = true;
+    }
+  }
+  if (!received || !onEnabled) return;
+  FollowNewRows();
+  Play(SoundType::TeamMessageReceivedSFX);
+}
+
+void MyTeamPanel::RemoveOldMessages() {
+  std::set<std::string> known = std::exchange(justSent_, {});
+  for (Roz::IUserChannelMessage& message : Teams().ChatHistory()) known.insert(message.MessageId);
+  _userMessages.KeepIf([&](const std::string& id) { return known.contains(id); });
+}
+
+void MyTeamPanel::OnChatClick() {
+  inputField->Select();
+  ScrollToBottom();
+}
+
+Task<> MyTeamPanel::OnSendMessage(std::string text) {
+  if (text.empty()) co_return;
+  inputField->SetText("");
+  if (Input::Get().keyboard != KeyboardStatus::Done) co_return;
+
+  const auto write = Teams().WriteChatMessageAsync(Teams().Team()->Id, MakeChatContent(PlayerId(), text));
+  co_await Routine(WhenDone(write));
+  std::string messageId;
+  try {
+    messageId = write.Result().MessageId;
+  } catch (const std::exception& error) {
+    Logger().Warn(Describe(error));
+    // Back into the input for another try, ahead of anything typed since.
+    const std::string& typed = inputField->GetText();
+    inputField->SetText(typed.empty() ? text : text + " " + typed);
+    co_return;
+  }
+  // A refresh may have brought the message before its acknowledgement.
+  if (!_userMessages.Find(messageId)) _userMessages.Take(messageId, Content()).InitMyMessage(text);
+  justSent_.insert(messageId);
+  ScrollToBottom();
+  Play(SoundType::TeamMessageSentSFX);
+}
+
+// Requests for tickets.
+
+Task<> MyTeamPanel::ShowRefillTicketsHelpRequests() {
+  const auto listing = Game().economyNakamaSystem->GetDonationsAsync(Game().teamNakamaSystem);
+  co_await Routine(WhenDone(listing));
+  const Roz::ById<Roz::Donation> donations = listing.Result();
+
+  // Nobody can give to someone who has left, and no listing would ever close that row.
+  _refillRequests.KeepIf(FindMember);
+  // A countdown whose timer went with the panel's last hiding has only a listed request to restart it.
+  if (!donations.contains(PlayerId()) && !nextRefillButton->IsCounting()) OnNextRefillReady();
+
+  for (const auto& [userId, d] : donations) {
+    const bool own = userId == PlayerId();
+    if (own) ShowNextRefillTimer(*d);
+    ChatRefillListItem* row = _refillRequests.Find(userId);
+    const Nakama::ApiGroupUser* member = FindMember(userId);
+    if (IsDonationReachedMaximum(*d) || IsDonationExpired(*d) || IsDonationClaimed(*d))
+      _refillRequests.Return(userId);
+    else if (row && own && d->Count() > d->ClaimCount())
+      co_await Routine(Claim(d->Id));
+    else if (row && member)
+      row->Init(*member, d);
+    else if (member)
+      InstantiateRefillListItem(d, *member);
+  }
+}
+
+Task<> MyTeamPanel::OnRefillClick() {
+  const auto work = asking_.TryBegin();
+  if (!work) co_return;
+  try {
+    const Roz::DonationRef donation =
+        co_await Game().economyNakamaSystem->RequestDonationAsync(Constants::DONATION_TEAM_HELP_TICKETS);
+    if (donation && IsActiveAndEnabled()) {
+      // The founder of a team is not listed as its member before the next refresh, which then adds the row.
+      if (const Nakama::ApiGroupUser* player = FindMember(PlayerId()))
+        InstantiateRefillListItem(donation, *player);
+      ShowNextRefillTimer(*donation);
+      ScrollToBottom();
+    }
+    co_await RefreshAndAnnounceWallet();
+  } catch (const Nakama::ApiResponseException& error) {
+    Logger().Error("Request donation failed: " + Describe(error));
+    throw;
+  }
+}
+
+void MyTeamPanel::InstantiateRefillListItem(const Roz::DonationRef& d,
+                                            const Nakama::ApiGroupUser& groupUser) {
+  FollowNewRows();
+  _refillRequests.Take(d->UserId, Content()).Init(groupUser, d);
+}
+
+void MyTeamPanel::ShowNextRefillTimer(Roz::IDonation& d) {
+  refillButton->Object().SetActive(false);
+  nextRefillButton->SetTime(d.ExpireTime() - d.CurrentTime());
+  nextRefillButton->Object().SetActive(true);
+}
+
+void MyTeamPanel::OnNextRefillReady() {
+  refillButton->Object().SetActive(true);
+  nextRefillButton->Object().SetActive(false);
+}
+
+}  // namespace Vorne::Client
