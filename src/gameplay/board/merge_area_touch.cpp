@@ -1,11 +1,13 @@
 // The half of MergeArea that follows the finger.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "gameplay/board/board_layers.h"
 #include "gameplay/board/merge_area.h"
 #include "platform/physics/physics.h"
+#include "platform/render/mesh_raycast.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_system.h"
 
@@ -29,6 +31,24 @@ std::vector<RaycastHit> SweepUnder(const Camera& camera, Vec2 point, float radiu
 }
 
 MergeItem* ItemOf(const RaycastHit& hit) { return hit.collider->Object().GetInParent<MergeItem>(); }
+
+// The highest item. Those less than a unit apart count as equally high, and the one in sight wins: a hull is
+// larger than what it holds.
+MergeItem& Topmost(const std::vector<MergeItem*>& items, const Ray& ray) {
+  const auto heightOf = [](const MergeItem* item) { return item->Object().localPosition.y; };
+  const float top = heightOf(*std::max_element(items.begin(), items.end(),
+                                               [&](auto* a, auto* b) { return heightOf(a) < heightOf(b); }));
+  MergeItem* topmost = nullptr;
+  float nearest = INFINITY;
+  for (MergeItem* item : items) {
+    if (top - heightOf(item) >= 1) continue;
+    if (const float distance = DistanceToMeshes(item->Object(), ray); !topmost || distance < nearest) {
+      topmost = item;
+      nearest = distance;
+    }
+  }
+  return *topmost;
+}
 
 }  // namespace
 
@@ -78,18 +98,16 @@ void MergeArea::HandleTouch(const Touch& touch) {
 }
 
 void MergeArea::raycastItem(Vec2 pos) {
-  auto hits = Physics::Get().RaycastAll(camera->ScreenPointToRay(pos), 100, mergeItemMask);
+  const Ray ray = camera->ScreenPointToRay(pos);
+  auto hits = Physics::Get().RaycastAll(ray, 100, mergeItemMask);
   if (hits.empty()) hits = SweepUnder(*camera, pos, kPickRadius, mergeItemMask);
 
-  // The hits come topmost surface first, so among items of about one height the one in sight wins.
-  MergeItem* picked = nullptr;
-  const auto heightOf = [](const MergeItem* item) { return item->Object().localPosition.y; };
+  std::vector<MergeItem*> candidates;
   for (const RaycastHit& hit : hits) {
     if (hit.collider->Object().tag == kNewItemButtonTag) return PressSpawnBox(hit.collider->Object());
-    MergeItem* item = ItemOf(hit);
-    if (item && CanPick(*item) && (!picked || heightOf(item) - heightOf(picked) >= 1)) picked = item;
+    if (MergeItem* item = ItemOf(hit); item && CanPick(*item)) candidates.push_back(item);
   }
-  if (picked) startDragItem(*picked);
+  if (!candidates.empty()) startDragItem(Topmost(candidates, ray));
 }
 
 void MergeArea::PressSpawnBox(SceneObject& box) {

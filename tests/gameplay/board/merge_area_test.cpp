@@ -164,17 +164,26 @@ TEST(MergeArea, OnlyTheDraggedItemsRulesCount) {
   EXPECT_THROW(board.area->setItemList(list), ArgumentException);
 }
 
-TEST(MergeArea, TheItemInSightIsPickedFromAHeapAndANearMissStillPicks) {
+TEST(MergeArea, TheItemInSightIsPickedFromAHeap) {
   Board board;
-  for (const auto& [id, height] : {std::pair{"R2C3L2", 0.3f}, {"R2C3L1", 0.9f}, {"R2B1L2", 0.6f}})
+  // A cookie shows through the hole of the doughnut above it.
+  for (const auto& [id, height] : {std::pair{"R2C3L1", 0.2f}, {"R2C3L3", 1.1f}, {"R2C3L2", 0.6f}})
     board.Put(id, {0, height, 0})->rb->isKinematic = true;
-  const auto orange = board.Put("R2B3L1", {3, 1, 3});
   board.TapAt(board.OnScreen({0, 0, 0}));
-  for (const auto& item : board.area->itemsOnScene()) item->LetGo();
+  board.TapAt(board.OnScreen({0.45f, 0, 0}));
+  EXPECT_EQ(board.driver->reports, (Ids{"R2C3L2", "R2C3L3"}));
+}
+
+TEST(MergeArea, ANearMissStillPicks) {
+  Board board;
+  const auto cookie = board.Put("R2C3L2", {3, 1, 3});
   board.Settle();
-  board.TapAt(board.OnScreen(At(orange) + 0.72f * kRight));
-  board.TapAt(board.OnScreen(At(orange) + 1.3f * kRight));
-  EXPECT_EQ(board.driver->reports, (Ids{"R2C3L1", "R2B3L1"}));
+  float edge = 0;
+  for (const Vec3 point : ItemModel("R2C3L2").hull) edge = glm::max(edge, -point.x);
+  board.TapAt(board.OnScreen(At(cookie) - (edge + 0.4f) * kRight));
+  EXPECT_EQ(board.driver->reports, Ids{});
+  board.TapAt(board.OnScreen(At(cookie) - (edge + 0.12f) * kRight));
+  EXPECT_EQ(board.driver->reports, Ids{"R2C3L2"});
 }
 
 TEST(MergeArea, ADragStopsAtTheBordersAndPassesOverTallItems) {
