@@ -18,6 +18,8 @@ namespace Vorne::LocalBackend {
 class Backend {
  public:
   static constexpr size_t kMaxRequestBytes = 256 * 1024;
+  // Where the game keeps the data of the backend that it starts itself, within the player's profile.
+  static constexpr const char* kProfileFolder = "backend";
 
   struct Def {
     // Where the database is kept. When empty it is kept in memory, and goes with this object.

@@ -8,7 +8,7 @@ namespace Vorne::Nakama {
 
 // HTTP and HTTPS on one worker thread. Connections are reused, the certificate and host name are always
 // verified, and redirects are not followed. It may be made before the engine and outlive it.
-class CurlTransport final : public Transport {
+class CurlTransport : public Transport {
  public:
   // `certificatePath` is a PEM file to trust in place of the system's authorities.
   explicit CurlTransport(std::string certificatePath = {});

@@ -29,6 +29,14 @@ void CommandLine::AddInteger(std::string name, std::string help, int& target, in
   });
 }
 
+void CommandLine::AddSize(std::string name, std::string help, int& width, int& height) {
+  Add(std::move(name), "WxH", std::move(help), [&width, &height](const std::string& value) {
+    char extra;
+    return std::sscanf(value.c_str(), "%5dx%5d%c", &width, &height, &extra) == 2 && width >= 90 &&
+           height >= 180;
+  });
+}
+
 void CommandLine::Parse(int argc, char** argv) const {
   const auto nextPositional = [this](auto from) {
     return std::find_if(from, flags_.end(), std::mem_fn(&Flag::IsPositional));

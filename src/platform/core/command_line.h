@@ -19,6 +19,8 @@ class CommandLine {
   void AddText(std::string name, std::string valueName, std::string help, std::string& target);
   void AddInteger(std::string name, std::string help, int& target, int min, int max);
 
+  // "WxH", in pixels.
+  void AddSize(std::string name, std::string help, int& width, int& height);
   void Parse(int argc, char** argv) const;
   [[noreturn]] void Refuse(const std::string& reason) const;
   // Runs the program's body; an error that escapes it becomes one line and exit code 1.

@@ -6,6 +6,7 @@
 #include "platform/sdk/local/local_apple_sign_in.h"
 #include "platform/sdk/local/local_attribution.h"
 #include "platform/sdk/local/local_facebook.h"
+#include "platform/sdk/local/local_haptics.h"
 #include "platform/sdk/local/local_mobile_analytics.h"
 #include "platform/sdk/local/local_notifications.h"
 #include "platform/sdk/local/local_push.h"
@@ -25,6 +26,7 @@ struct Sandbox {
   LocalStoreReview storeReview{journal};
   LocalFacebook facebook{journal};
   LocalAppleSignIn appleSignIn{journal};
+  LocalHaptics haptics{journal};
 };
 
 }  // namespace Vorne::Sdk
