@@ -14,10 +14,13 @@ class CurrencyOverlay final : public BaseOverlay {
   Handle<Text> coinsText, starsText, likesText, refillTickets;
   Handle<CoinCounter> coinCounter;
   Handle<RectTransform> bg;
+  // In a day the bar lies above the popup that shows it; in the menu it belongs under whatever opens there.
+  int sortingOrderInMenu = 0;
 
   OverlayType type() const override { return OverlayType::CurrencyOverlay; }
 
   void SetCurrenciesToShow(bool coins, bool likes, bool stars, bool tickets);
+  void LieBeneathPopups();
   void OnWalletUpdated();
   void OnCoinBtnClicked();
   // These two fields lead nowhere.

@@ -16,6 +16,7 @@ class ScrollRectNested final : public ScrollRect {
 
  private:
   void Start() override;
+  void OnDisable() override;
   // Passes a drag event to the pager's scroll view and to the pager.
   void HandOn(void (DragHandler::*hook)(const PointerEvent&), const PointerEvent& event);
 

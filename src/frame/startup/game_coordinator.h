@@ -95,9 +95,13 @@ class GameCoordinator : public Component {
   void OnApplicationQuit() override;
 
   void RegisterOnlineSystems();
-  // Destroys the objects of the last attempt's services.
+  // For a service that is a component: puts it on an object of its own that outlives the scenes.
+  template <class Service>
+  std::shared_ptr<Service> CreateServiceObject(std::string name);
+  // Destroys those of the last attempt.
   void DropServiceObjects();
 
+  std::vector<Handle<SceneObject>> serviceObjects_;
   std::shared_ptr<Client::ReminderSystem> reminderSystem_;
   std::shared_ptr<Client::FtueSystem> ftueSystem_;
 };

@@ -9,6 +9,9 @@ class AreaBuilder;
 
 enum class SceneType { SplashScene, MainScene, GameScene };
 
+// A scene is the template "Scenes/" + its name.
+const char* NameOf(SceneType type);
+
 // Moves the game between its scenes, and shows the screen that belongs to each.
 class GameSystem : public Roz::IInitializeSystem, public std::enable_shared_from_this<GameSystem> {
  public:

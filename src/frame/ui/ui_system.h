@@ -61,10 +61,9 @@ class UISystem final : public Component, public Roz::IInitializeSystem, public R
   Task<> ChangeScreen(ScreenType type, bool ignoreHistory, Callback onCompleted);
   Task<> OpenPopupView(PopupType type, PopupCallback onInstatiated, Callback onCompleted);
   Task<> OpenOverlayView(OverlayType type, OverlayCallback onInstantiated, OverlayCallback onCompleted);
-  Task<const Template*> Load(std::string path);
   // Logs and answers null when there is no template, or no such view on its root.
   template <class View>
-  View* Create(const Template* build, const char* kind, const char* name);
+  View* Create(const std::string& kind, const std::string& name);
 
   bool initialized_ = false, onScreenTransition_ = false;
   Handle<BaseScreen> currentScreen_;

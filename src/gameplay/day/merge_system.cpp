@@ -16,6 +16,7 @@
 #include "platform/core/waits.h"
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
+#include "services/notifications/in_app_review_system.h"
 
 namespace Vorne::Client {
 
@@ -259,9 +260,7 @@ void MergeSystem::OnDayCompleted(const DayRef& currentDay) {
   day.isCompleted = true;
   SaveDayData(day);
   SeeThrough(GrantCurrencies(0, day.likesObtained, 1));
-  if (IsReviewMoment(day.dayNumber)) {
-    // WIRE(kit): invoke Services().inAppReviewSystem->RateAppHappyMoment when it is set.
-  }
+  if (IsReviewMoment(day.dayNumber)) Services().inAppReviewSystem->RateAppHappyMoment();
   Services().analytics->DayFinished(day.dayNumber, day.totalDayReward, day.likesObtained,
                                     VorneFPS::CurrentAvgFPS());
   VorneFPS::StartAvgCalculations(false);
