@@ -1,7 +1,21 @@
 #include "content/register_content.h"
 
+#include "content/day/day_content.h"
+#include "content/menu/menu_templates.h"
+#include "content/review/review_views.h"
+#include "content/settings/settings_templates.h"
+#include "content/startup/configuration.h"
+#include "content/startup/startup_templates.h"
+
 namespace Vorne::Client {
 
-void RegisterContent() {}
+void RegisterContent() {
+  RegisterConfiguration();
+  RegisterStartup();
+  RegisterMenu();
+  RegisterSettings();
+  RegisterReviewViews();
+  RegisterDay();
+}
 
 }  // namespace Vorne::Client

@@ -1,5 +1,6 @@
 #include "content/theme/controls.h"
 
+#include "frame/ui/button_sound_player.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 
@@ -25,6 +26,7 @@ class TrackTint final : public Component {
 
 Button& MakePressable(SceneObject& object) {
   Button& button = object.Add<Button>();
+  object.Add<ButtonSoundPlayer>();
   button.onPressed.Add([&object](bool down) { TweenScale(object, down ? 0.94f : 1.f, 0.08f); });
   return button;
 }
