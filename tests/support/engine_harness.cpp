@@ -24,16 +24,16 @@ EngineHarness::EngineHarness(Def def)
     : clock(def.startUnixSeconds),
       def_(std::move(def)),
       profile(def_.profileDirectory.empty() ? temporary_.Path() : def_.profileDirectory) {
-  StartEngine();
+  EngineHarness::StartEngine();
 }
 
 void EngineHarness::QuitEngine() {
-  engine->Quit([this] { clock.Advance(kFrameSeconds); });
+  engine->Quit([this] { PassFrameTime(); });
   StopEngine();
 }
 
 void EngineHarness::Step() {
-  clock.Advance(kFrameSeconds);
+  PassFrameTime();
   engine->Simulate(kFrameSeconds);
   engine->FinishFrame(drawEveryFrame);
 }

@@ -37,8 +37,8 @@ class EngineHarness {
   virtual ~EngineHarness() = default;
 
   // Ends the engine without warning, as a crash would; the clock, the host and the profile stay.
-  void StopEngine() { engine.reset(); }
-  void StartEngine() { engine.emplace(def_.engine); }
+  virtual void StopEngine() { engine.reset(); }
+  virtual void StartEngine() { engine.emplace(def_.engine); }
   // Quits as closing the window does, then ends the engine.
   void QuitEngine();
 
@@ -85,6 +85,9 @@ class EngineHarness {
   VirtualClock clock;
   FakeHost host;
   bool drawEveryFrame = false;
+
+ protected:
+  virtual void PassFrameTime() { clock.Advance(kFrameSeconds); }
 
  private:
   void TapWhenReady(const std::function<SceneObject*()>& find, const std::string& what);

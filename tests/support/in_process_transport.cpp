@@ -9,7 +9,7 @@ namespace Vorne::Testing {
 using Nakama::HttpRequest;
 using Nakama::HttpResponse;
 
-InProcessTransport::InProcessTransport(uint64_t seed) : backend({.seed = seed}, Clock::Get()) {}
+InProcessTransport::InProcessTransport(const LocalBackend::Backend::Def& def) : backend(def, Clock::Get()) {}
 
 Task<HttpResponse> InProcessTransport::Send(HttpRequest request) {
   requests_.push_back(request);

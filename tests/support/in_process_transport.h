@@ -31,7 +31,9 @@ class InProcessTransport final : public Nakama::Transport {
   // Older requests drop out of the record, so that a long run's memory stays level.
   static constexpr size_t kRecordedRequests = 2000;
 
-  explicit InProcessTransport(uint64_t seed = 1);
+  explicit InProcessTransport(uint64_t seed = 1)
+      : InProcessTransport(LocalBackend::Backend::Def{.seed = seed}) {}
+  explicit InProcessTransport(const LocalBackend::Backend::Def& def);
 
   Task<Nakama::HttpResponse> Send(Nakama::HttpRequest request) override;
 
