@@ -4,6 +4,7 @@
 #include "content/menu/menu_templates.h"
 #include "content/review/review_views.h"
 #include "content/settings/settings_templates.h"
+#include "content/social/social_templates.h"
 #include "content/startup/configuration.h"
 #include "content/startup/startup_templates.h"
 
@@ -16,6 +17,7 @@ void RegisterContent() {
   RegisterSettings();
   RegisterReviewViews();
   RegisterDay();
+  RegisterSocial();
 }
 
 }  // namespace Vorne::Client

@@ -27,11 +27,9 @@ struct Page {
 constexpr Page kPages[] = {
     // WIRE(backend): BuildInventoryPanel
     {"InventoryPanel", nullptr, "Store", "footer/store"},
-    // WIRE(social): BuildLeaderboardPanel
-    {"LeaderboardPanel", nullptr, "Leaderboard", "footer/leaderboard"},
+    {"LeaderboardPanel", BuildLeaderboardPanel, "Leaderboard", "footer/leaderboard"},
     {"MainViewPanel", BuildMainViewPanel, "Home", "footer/home"},
-    // WIRE(social): BuildTeamsPanel
-    {"TeamsPanel", nullptr, "Teams", "footer/teams"},
+    {"TeamsPanel", BuildTeamsPanel, "Teams", "footer/teams"},
     // WIRE(art): BuildSettingsPanel
     {"SettingsPanel", nullptr, "Settings", "footer/settings"},
 };
