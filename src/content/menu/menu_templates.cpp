@@ -30,8 +30,7 @@ constexpr Page kPages[] = {
     {"LeaderboardPanel", BuildLeaderboardPanel, "Leaderboard", "footer/leaderboard"},
     {"MainViewPanel", BuildMainViewPanel, "Home", "footer/home"},
     {"TeamsPanel", BuildTeamsPanel, "Teams", "footer/teams"},
-    // WIRE(art): BuildSettingsPanel
-    {"SettingsPanel", nullptr, "Settings", "footer/settings"},
+    {"SettingsPanel", BuildSettingsPanel, "Settings", "footer/settings"},
 };
 
 // As high as its parent, and placed by its centre.
