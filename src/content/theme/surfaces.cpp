@@ -9,7 +9,7 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kBandEdge = 14;
+constexpr float kBandEdge = 10;
 
 // Decoration keeps its place when the dressed object has a layout group.
 Image& AddLayer(SceneObject& object, std::string name, Insets insets, SpriteRef shape, Color color) {
@@ -112,8 +112,7 @@ Text& AddPageTitle(SceneObject& page, std::string title) {
 SceneObject& AddBand(SceneObject& parent, const Placement& place) {
   Image& band = AddImage(parent, "Band", place, {}, kNavy);
   band.raycastTarget = true;
-  AddImage(band.Object(), "Edge", Place::Bottom(0, kBandEdge), {}, Lighter(kWood, 0.2f)).bottomColor =
-      Darker(kWood, 0.25f);
+  AddImage(band.Object(), "Trim", Place::Bottom(0, kBandEdge), {}, kGold).bottomColor = kOrange;
   return band.Object();
 }
 

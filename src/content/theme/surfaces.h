@@ -48,7 +48,7 @@ Image& AddProgressBar(SceneObject& parent, std::string name, const Placement& pl
 // The title of a menu page, on a band across its top. A further band may continue it from that height on.
 inline constexpr float kPageTitleHeight = 170;
 Text& AddPageTitle(SceneObject& page, std::string title);
-// A dark strip with a wooden lower edge.
+// A dark strip with a golden trim along its lower edge.
 SceneObject& AddBand(SceneObject& parent, const Placement& place);
 // Fills the parent with a gradient and a faint food pattern, and takes the touches that reach it.
 SceneObject& AddBackdrop(SceneObject& parent, Color top = Color::Hex(0xFFE2AE),
