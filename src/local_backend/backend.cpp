@@ -6,6 +6,7 @@
 
 #include "local_backend/call.h"
 #include "local_backend/schema.h"
+#include "platform/core/base64.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 

@@ -1,7 +1,6 @@
 #include "local_backend/call.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/core/strings.h"
 
@@ -133,13 +132,6 @@ Page Call::QueryPage() const {
   return Page(limit.empty() ? 0 : ReadInteger(limit, "limit", 1, Rules::kMaxPageSize), Query("cursor"));
 }
 
-std::string FormatTime(int64_t unixSeconds) {
-  const std::time_t time = unixSeconds;
-  std::tm utc;
-  char text[32];
-  return {text, std::strftime(text, sizeof text, "%FT%TZ", gmtime_r(&time, &utc))};
-}
-
 std::string StoredJsonText(const Json& value) { return ToJsonText(Reordered(value)); }
 
 Json ListReply(const char* name, const std::vector<Row>& rows,
@@ -154,8 +146,8 @@ Json DescribeUser(const Row& profile) {
                {"username", profile.Text("username")},
                {"lang_tag", "en"},
                {"metadata", "{}"},
-               {"create_time", FormatTime(profile.Integer("create_time"))},
-               {"update_time", FormatTime(profile.Integer("update_time"))}};
+               {"create_time", FormatUtcTime(profile.Integer("create_time"))},
+               {"update_time", FormatUtcTime(profile.Integer("update_time"))}};
   for (const char* link : {"facebook_id", "apple_id"})
     if (!profile.Text(link).empty()) user[link] = profile.Text(link);
   return user;

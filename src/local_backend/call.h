@@ -10,6 +10,7 @@
 #include "local_backend/tokens.h"
 #include "platform/core/errors.h"
 #include "platform/core/json.h"
+#include "platform/core/time_text.h"
 
 namespace Vorne::LocalBackend {
 
@@ -112,8 +113,6 @@ std::vector<Route> TeamRoutes();
 std::vector<Route> EconomyRoutes();
 std::vector<Route> DonationRoutes();
 
-// "2027-01-15T08:00:00Z".
-std::string FormatTime(int64_t unixSeconds);
 // As Nakama's database gives JSON back: members ordered by the length of their names, then by the names.
 std::string StoredJsonText(const Json& value);
 // The reply `{name: [...]}`, or `{}` for no rows: the wire leaves empty lists out.

@@ -36,7 +36,8 @@ Json DescribeRecord(const std::string& board, const Row& standing) {
   for (const char* text : {"owner_id", "username", "metadata", "rank"}) record[text] = standing.Text(text);
   for (const char* score : {"score", "subscore"})
     if (standing.Integer(score) != 0) record[score] = standing.Text(score);
-  for (const char* time : {"create_time", "update_time"}) record[time] = FormatTime(standing.Integer(time));
+  for (const char* time : {"create_time", "update_time"})
+    record[time] = FormatUtcTime(standing.Integer(time));
   return record;
 }
 

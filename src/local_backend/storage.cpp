@@ -25,7 +25,8 @@ Json DescribeObject(const Row& object) {
   described["value"] = object.Text("value");
   for (const char* permission : {"permission_read", "permission_write"})
     if (object.Integer(permission) != kNobody) described[permission] = object.Integer(permission);
-  for (const char* time : {"create_time", "update_time"}) described[time] = FormatTime(object.Integer(time));
+  for (const char* time : {"create_time", "update_time"})
+    described[time] = FormatUtcTime(object.Integer(time));
   return described;
 }
 

@@ -87,8 +87,8 @@ Json DescribeGroup(const Row& team) {
                 {"open", team.Integer("open") != 0},
                 {"edge_count", team.Integer("edge_count")},
                 {"max_count", Rules::kTeamMaxMembers},
-                {"create_time", FormatTime(team.Integer("create_time"))},
-                {"update_time", FormatTime(team.Integer("create_time"))}};
+                {"create_time", FormatUtcTime(team.Integer("create_time"))},
+                {"update_time", FormatUtcTime(team.Integer("create_time"))}};
   for (const char* text : {"id", "creator_id", "name", "description", "metadata"})
     if (!team.Text(text).empty()) group[text] = team.Text(text);
   return group;
@@ -105,8 +105,8 @@ Json DescribeAck(const Row& message) {
           {"message_id", message.Text("id")},
           {"code", message.Integer("code")},
           {"username", message.Text("username")},
-          {"create_time", FormatTime(message.Integer("create_time"))},
-          {"update_time", FormatTime(message.Integer("create_time"))},
+          {"create_time", FormatUtcTime(message.Integer("create_time"))},
+          {"update_time", FormatUtcTime(message.Integer("create_time"))},
           {"persistent", true},
           {"group_id", message.Text("team_id")}};
 }

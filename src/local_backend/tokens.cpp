@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/core/base64.h"
 #include "platform/core/json.h"
 
 namespace Vorne::LocalBackend {
@@ -25,25 +26,7 @@ std::string EncodeBase64Url(std::string_view bytes) {
   return text;
 }
 
-// Only for text that EncodeBase64Url wrote.
-std::string DecodeBase64Url(std::string text) {
-  const size_t length = text.size() * 3 / 4;
-  std::ranges::replace(text, '-', '+');
-  std::ranges::replace(text, '_', '/');
-  text.resize((text.size() + 3) / 4 * 4, '=');
-  std::string bytes(text.size(), '\0');
-  EVP_DecodeBlock(Buffer(bytes), Bytes(text), int(text.size()));
-  bytes.resize(length);
-  return bytes;
-}
-
 }  // namespace
-
-std::string EncodeBase64(std::string_view bytes) {
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Buffer(text), Bytes(bytes), int(bytes.size())));
-  return text;
-}
 
 bool SecretsMatch(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -67,7 +50,7 @@ std::optional<Json> Tokens::Verify(Kind kind, std::string_view token, int64_t no
   if (lastDot == token.npos) return std::nullopt;
   const std::string_view content = token.substr(0, lastDot);
   if (!SecretsMatch(token.substr(lastDot + 1), Signature(kind, content))) return std::nullopt;
-  Json claims = ParseJson(DecodeBase64Url(std::string(content.substr(content.find('.') + 1))));
+  Json claims = ParseJson(DecodeBase64(content.substr(content.find('.') + 1)).value());
   if (claims.at("exp").get<int64_t>() <= now) return std::nullopt;
   return claims;
 }

@@ -9,7 +9,6 @@
 
 namespace Vorne::LocalBackend {
 
-std::string EncodeBase64(std::string_view bytes);
 // Takes the same time wherever the two differ.
 bool SecretsMatch(std::string_view a, std::string_view b);
 
