@@ -10,7 +10,7 @@ inline constexpr int kUnknown = 2, kInvalidArgument = 3, kNotFound = 5, kAlready
 }
 
 namespace HttpStatus {
-inline constexpr int kOk = 200, kUnauthorized = 401, kConflict = 409;
+inline constexpr int kOk = 200, kBadRequest = 400, kUnauthorized = 401, kConflict = 409;
 }
 
 // The backend answered, and refused.

@@ -2,6 +2,7 @@
 
 #include "platform/device/profile.h"
 #include "platform/sdk/local/journal.h"
+#include "platform/sdk/local/local_ad_mediation.h"
 #include "platform/sdk/local/local_analytics_service.h"
 #include "platform/sdk/local/local_apple_sign_in.h"
 #include "platform/sdk/local/local_attribution.h"
@@ -9,6 +10,7 @@
 #include "platform/sdk/local/local_haptics.h"
 #include "platform/sdk/local/local_mobile_analytics.h"
 #include "platform/sdk/local/local_notifications.h"
+#include "platform/sdk/local/local_purchasing.h"
 #include "platform/sdk/local/local_push.h"
 #include "platform/sdk/local/local_store_review.h"
 
@@ -24,6 +26,8 @@ struct Sandbox {
   LocalNotifications notifications{Profile::Get().PathOf("notifications.json")};
   LocalPush push{journal};
   LocalStoreReview storeReview{journal};
+  LocalPurchasing purchasing;
+  LocalAdMediation ads{journal};
   LocalFacebook facebook{journal};
   LocalAppleSignIn appleSignIn{journal};
   LocalHaptics haptics{journal};
