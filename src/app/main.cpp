@@ -48,6 +48,7 @@ int Play(const Options& options) {
                  .audio = AudioOutput::Kind::Speakers,
                  .keyringService = ownProfile ? "plovaster" : ""});
   sandbox.emplace();
+  sandbox->ads.backend = address;
 
   constexpr int kIconPixels = 128;
   engine.GetWindow()->SetIcon(Client::Art("window_icon")->paint(kIconPixels, kIconPixels));

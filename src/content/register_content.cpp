@@ -7,6 +7,7 @@
 #include "content/social/social_templates.h"
 #include "content/startup/configuration.h"
 #include "content/startup/startup_templates.h"
+#include "content/store/store_templates.h"
 
 namespace Vorne::Client {
 
@@ -18,6 +19,7 @@ void RegisterContent() {
   RegisterReviewViews();
   RegisterDay();
   RegisterSocial();
+  RegisterStoreTemplates();
 }
 
 }  // namespace Vorne::Client

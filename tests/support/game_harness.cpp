@@ -74,6 +74,7 @@ GameHarness::~GameHarness() { GameHarness::StopEngine(); }
 
 void GameHarness::Equip() {
   sandbox.emplace();
+  sandbox->ads.backend = address_;
   RegisterContent();
   ConfigureBackend(address_);
 }

@@ -25,8 +25,7 @@ struct Page {
 
 // In the order of PanelType.
 constexpr Page kPages[] = {
-    // WIRE(backend): BuildInventoryPanel
-    {"InventoryPanel", nullptr, "Store", "footer/store"},
+    {"InventoryPanel", BuildInventoryPanel, "Store", "footer/store"},
     {"LeaderboardPanel", BuildLeaderboardPanel, "Leaderboard", "footer/leaderboard"},
     {"MainViewPanel", BuildMainViewPanel, "Home", "footer/home"},
     {"TeamsPanel", BuildTeamsPanel, "Teams", "footer/teams"},

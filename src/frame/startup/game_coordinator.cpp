@@ -29,11 +29,13 @@
 #include "services/accounts/apple_system.h"
 #include "services/accounts/custom_facebook_system.h"
 #include "services/accounts/social_connect_system.h"
+#include "services/ads/iron_source_system.h"
 #include "services/attribution/adjust_system.h"
 #include "services/notifications/in_app_review_system.h"
 #include "services/notifications/local_notification_system.h"
 #include "services/notifications/one_signal_system.h"
 #include "services/notifications/reminder_system.h"
+#include "services/store/iap_system.h"
 
 namespace Vorne::Client {
 
@@ -119,8 +121,9 @@ void GameCoordinator::RegisterOnlineSystems() {
       Register<Roz::NakamaSystem>(*systems, logger, "https", env.host, env.port, env.key, sessionProvider);
   teamNakamaSystem = Register<Roz::TeamNakamaSystem>(*systems, nakamaSystem);
   economyNakamaSystem = Register<Roz::EconomyNakamaSystem>(*systems, nakamaSystem);
-  // WIRE(backend): IAPSystem = Register<Client::IAPSystem>(*systems, economyNakamaSystem, logger);
-  // WIRE(backend): IronSourceSystem = Register<Client::IronSourceSystem>(*systems, ...);
+  IAPSystem = Register<Client::IAPSystem>(*systems, economyNakamaSystem, logger);
+  IronSourceSystem = Register<Client::IronSourceSystem>(*systems, nakamaSystem, economyNakamaSystem, logger,
+                                                        env.ironSourceAndroidId, env.ironSourceiOSId);
   diveSystem = Register<Roz::CustomeDiveSystem>(*systems, dive, nakamaSystem, logger);
   adjustSystem = Register<AdjustSystem>(*systems, nakamaSystem, attribution);
   localNotificationSystem = Register<LocalNotificationSystem>(*systems, Sdk::Notifications::Get(), logger);
@@ -173,7 +176,7 @@ Task<> GameCoordinator::InitializeSystems() {
   });
   analytics = std::make_shared<MergeAnalyticsSystem>(systems->Analytics, diveSystem);
   logger->AnalyticsSystem = analytics;
-  // WIRE(backend): IronSourceSystem->InitATTProcess();
+  IronSourceSystem->InitATTProcess();
 
   if (ftueSystem_->IsFtueFinished())
     gameSystem->LoadMenu();

@@ -1,6 +1,7 @@
 #include "gameplay/day/day_completed_popup.h"
 
 #include "frame/startup/game_coordinator.h"
+#include "services/ads/iron_source_system.h"
 
 namespace Vorne::Client::Popups {
 
@@ -14,8 +15,7 @@ void DayCompletedPopup::SetContent(const std::string& day, const std::string& li
     if (continueAction) continueAction();
     Hide();
   });
-  // WIRE(backend): watchAdButton->interactable =
-  // GameCoordinator::Instance().IronSourceSystem->IsRewardedVideoReady();
+  watchAdButton->interactable = GameCoordinator::Instance().IronSourceSystem->IsRewardedVideoReady();
 }
 
 }  // namespace Vorne::Client::Popups

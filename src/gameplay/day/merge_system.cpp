@@ -17,6 +17,7 @@
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
 #include "services/notifications/in_app_review_system.h"
+#include "services/store/refill_popup.h"
 
 namespace Vorne::Client {
 
@@ -243,8 +244,7 @@ Task<> MergeSystem::RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnCo
     self->OnDoneRefillingSpawner(*box);
   };
   ui->ShowPopup(PopupType::RefillPopup, [=, economy = economy_, day = _currentDay](IPopup& popup) {
-    // WIRE(backend): popup.As<Popups::RefillPopup>().Setup(economy, day, spawner, onRefilled, OnPopupClosed);
-    (void)popup, (void)spawner, (void)onRefilled;
+    popup.As<Popups::RefillPopup>().Setup(economy, day, spawner, onRefilled, OnPopupClosed);
     ui->HideOverlay(OverlayType::LoadingOverlay);
   });
 }

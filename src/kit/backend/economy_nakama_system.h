@@ -32,6 +32,10 @@ class EconomyNakamaSystem final : public BackendSystem {
   std::string Name() const override { return "EconomyNakamaSystem"; }
 
   const Amounts& Wallet() const { return wallet_; }
+  // 0 for a currency that the wallet lacks.
+  int64_t Balance(const std::string& currency) const {
+    return wallet_.contains(currency) ? wallet_.at(currency) : 0;
+  }
   const ById<Consumable>& Consumables() const { return consumables_; }
   // In the order of their ids.
   const std::vector<StoreItemRef>& StoreItems() const { return storeItems_; }

@@ -1,0 +1,192 @@
+#include "services/store/iap_system.h"
+
+#include "frame/startup/constants.h"
+#include "frame/startup/game_coordinator.h"
+#include "frame/ui/custom_events.h"
+#include "frame/ui/ui_system.h"
+#include "gameplay/day/merge_analytics_system.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "platform/backend/api_error.h"
+#include "platform/core/base64.h"
+#include "platform/core/waits.h"
+#include "platform/device/preferences.h"
+#include "services/notifications/in_app_review_system.h"
+#include "services/store/catalogue.h"
+
+namespace Vorne::Client {
+
+namespace {
+
+constexpr char kPurchaseSourceKey[] = "_purchaseSource";
+constexpr double kConnectSeconds = 10;
+
+UISystem& Ui() { return *GameCoordinator::Instance().UISystem; }
+
+// Only these two are a verdict on the receipt. Any other status says that the backend did not look at it.
+bool RefusesReceipt(const Nakama::ApiResponseException& error) {
+  return error.StatusCode == Nakama::HttpStatus::kBadRequest ||
+         error.StatusCode == Nakama::HttpStatus::kConflict;
+}
+
+}  // namespace
+
+Task<> IAPSystem::InitializeAsync() {
+  if (IsInitialized()) co_return;
+  if (!economy_->IsInitialized())
+    throw InvalidOperationException("Must initialize EconomyNakamaSystem before " + Name() + " system.");
+  co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
+  RegisterProducts();
+  co_await WhenAny(initializationSignal_.GetTask(), Delay(kConnectSeconds));
+}
+
+void IAPSystem::RegisterProducts() {
+  const Catalogue::Items items = economy_->StoreItems();
+  if (items.empty()) return logger_->Error("The SKUs array cannot be empty!");
+
+  std::vector<Sdk::ProductDefinition> products;
+  for (size_t i = 0; i < items.size(); ++i) {
+    Roz::IStoreItem& item = *items[i];
+    if (Catalogue::Sku(item).empty()) continue;
+    if (!item.Reward() || !item.Reward()->Currencies().contains(Constants::WALLET_COINS))
+      throw InvalidOperationException("The store item " + item.Id + " has no reward in coins.");
+    products.push_back({.id = Catalogue::Sku(item),
+                        .payoutSubtype = item.Id,
+                        .payoutQuantity = Catalogue::CoinReward(item)});
+    logger_->InfoFormat("Initializing IAP with SKU {0}: {1}", i + 1, item.Id);
+  }
+  Sdk::Purchasing::Get().Initialize(weak_from_this(), std::move(products));
+}
+
+void IAPSystem::OnInitialized(Sdk::IStoreController& controller, Sdk::IExtensionProvider& extensions) {
+  logger_->Info("OnInitialized: PASS");
+  controller_ = &controller;
+  extensions_ = &extensions;
+  initializationSignal_.SetResult(true);
+}
+
+void IAPSystem::OnInitializeFailed(Sdk::InitializationFailureReason reason) {
+  logger_->ErrorFormat("OnInitializeFailed InitializationFailureReason:{0}", NameOf(reason));
+  initializationSignal_.SetResult(false);
+}
+
+std::string IAPSystem::GetProductLocalizedPrice(const std::string& productId) const {
+  if (!IsInitialized()) {
+    logger_->Error("trying to get product Price before the system is initilized!");
+    return Catalogue::kUnknownPrice;
+  }
+  const Sdk::Product* product = controller_->WithID(productId);
+  return product && product->availableToPurchase ? product->localizedPriceString : Catalogue::kUnknownPrice;
+}
+
+void IAPSystem::BuyProductByID(const std::string& productId, const std::string& source) {
+  if (!IsInitialized()) return logger_->Info("BuyProductID FAIL. Not initialized.");
+  const Sdk::Product* product = controller_->WithID(productId);
+  if (!product || !product->availableToPurchase) {
+    logger_->Info(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    if (product)
+      logger_->InfoFormat("Product SKU is: {0} product.availableToPurchase: {1}", productId,
+                          product->availableToPurchase);
+    return;
+  }
+  Ui().ShowOverlay(OverlayType::LoadingOverlay);
+  logger_->InfoFormat(
+      "Product SKU is: {0} product.availableToPurchase: {1}, and product.definition.enabled: {2}", productId,
+      product->availableToPurchase, product->definition.enabled);
+  purchaseSource_ = source;
+  Preferences::Get().SetString(kPurchaseSourceKey, source);
+  controller_->InitiatePurchase(*product);
+}
+
+Sdk::PurchaseProcessingResult IAPSystem::ProcessPurchase(const Sdk::Product& purchase) {
+  if (IsInitialized() && controller_->WithID(purchase.definition.id))
+    Redeem(purchase);
+  else
+    logger_->Info("Couldn't find profuct: " + purchase.definition.id);
+  return Sdk::PurchaseProcessingResult::Pending;
+}
+
+Task<> IAPSystem::Redeem(Sdk::Product purchase) {
+  try {
+    co_await UploadReceipt(purchase);
+    Report(purchase);
+    co_await economy_->RefreshWalletAsync();
+  } catch (const std::exception& error) {
+    logger_->ErrorFormat("Something went wrong while validating the receipt: {0}", Describe(error));
+  }
+  // The upload's reply carries the new balance, which the counters show even if the second look failed.
+  CustomEvents::Get().WalletUpdated.Raise();
+  Ui().HideOverlay(OverlayType::LoadingOverlay);
+}
+
+Task<> IAPSystem::UploadReceipt(Sdk::Product purchase) {
+  try {
+    co_await economy_->PurchaseStoreItemAsync(purchase.definition.payoutSubtype, Constants::GetStoreType(),
+                                              purchase.receipt);
+  } catch (const Nakama::ApiResponseException& error) {
+    if (RefusesReceipt(error)) controller_->ConfirmPendingPurchase(purchase);
+    throw;
+  }
+  controller_->ConfirmPendingPurchase(purchase);
+}
+
+Task<> IAPSystem::Report(Sdk::Product purchase) {
+  const std::string source =
+      purchaseSource_.empty() ? Preferences::Get().GetString(kPurchaseSourceKey) : purchaseSource_;
+  // A purchase left over from the last run arrives before start-up has made the analytics front.
+  while (!GameCoordinator::Instance().analytics) co_await Yield();
+
+  const GameCoordinator& game = GameCoordinator::Instance();
+  const std::string& itemId = purchase.definition.payoutSubtype;
+  game.analytics->PurchaseCompleted(
+      {.amount = purchase.localizedPrice,
+       .currency = purchase.isoCurrencyCode,
+       .id = itemId,
+       .product = itemId,
+       .receiptInfo = EncodeBase64(purchase.receipt),
+       .sku = purchase.definition.id,
+       .store = Constants::GetStoreType() == Roz::StoreType::GooglePlay ? "GooglePlay" : "AppleAppStore",
+       .transactionId = purchase.transactionID,
+       .source = source});
+  if (const auto& happyMoment = game.inAppReviewSystem->RateAppHappyMoment) happyMoment();
+}
+
+void IAPSystem::OnPurchaseFailed(const Sdk::Product& product, Sdk::PurchaseFailureReason reason) {
+  Ui().HideOverlay(OverlayType::LoadingOverlay);
+  logger_->InfoFormat("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
+                      product.definition.id, NameOf(reason));
+  if (reason == Sdk::PurchaseFailureReason::UserCancelled) return logger_->Info("user canceled");
+  logger_->InfoFormat("Something went wrong processing a purchase, failureReason: {0}", NameOf(reason));
+  Ui().ShowPopup(PopupType::ErrorPopup);
+}
+
+void IAPSystem::RestorePurchases() {
+  if (!IsInitialized()) return logger_->Info("RestorePurchases FAIL. Not initialized.");
+  if (!extensions_->IsApplePlatform())
+    return logger_->Info("RestorePurchases FAIL. Not supported on this platform. Current = " +
+                         extensions_->PlatformName());
+  logger_->Info("RestorePurchases started ...");
+  extensions_->RestoreAppleTransactions([logger = logger_](bool succeeded) {
+    logger->InfoFormat(
+        "RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.",
+        succeeded);
+  });
+}
+
+void IAPSystem::AddNewProductID(const std::vector<std::string>& productIds) {
+  if (!IsInitialized()) return logger_->Error("trying to add products before the system is initilized!");
+  std::vector<Sdk::ProductDefinition> additions;
+  for (size_t i = 0; i < productIds.size(); ++i) {
+    if (controller_->WithID(productIds[i])) continue;
+    additions.push_back({.id = productIds[i]});
+    logger_->InfoFormat("Adding additional Product {0}: {1}", i + 1, productIds[i]);
+  }
+  if (additions.empty()) return;
+  const auto self = shared_from_this();
+  controller_->FetchAdditionalProducts(
+      std::move(additions),
+      [self] { self->logger_->InfoFormat("tottal products: {0}", self->controller_->Products().size()); },
+      [self](Sdk::InitializationFailureReason reason) { self->OnInitializeFailed(reason); });
+}
+
+}  // namespace Vorne::Client

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "kit/systems/roles.h"
+#include "platform/sdk/purchasing.h"
+
+namespace Vorne::Roz {
+class EconomyNakamaSystem;
+}
+
+namespace Vorne::Client {
+
+// Sells the store's coin packs and offers through the app store, and has the backend check and pay each
+// receipt. A transaction stays unfinished until the backend has answered for it, so no payment is lost on the
+// way.
+class IAPSystem final : public Roz::IInitializeSystem,
+                        public Sdk::IStoreListener,
+                        public std::enable_shared_from_this<IAPSystem> {
+ public:
+  IAPSystem(std::shared_ptr<Roz::EconomyNakamaSystem> economy, Roz::LoggerRef logger)
+      : economy_(std::move(economy)), logger_(std::move(logger)) {}
+
+  std::string Name() const override { return "IAPSystem"; }
+  bool IsInitialized() const { return controller_ && extensions_; }
+  // Also completes when the app store fails or takes more than ten seconds; it may still connect later.
+  Task<> InitializeAsync() override;
+
+  // "Buy" when the app store does not know the product.
+  std::string GetProductLocalizedPrice(const std::string& productId) const;
+  // `source` tells analytics where the purchase began.
+  void BuyProductByID(const std::string& productId, const std::string& source);
+  void RestorePurchases();
+  void AddNewProductID(const std::vector<std::string>& productIds);
+
+  void OnInitialized(Sdk::IStoreController& controller, Sdk::IExtensionProvider& extensions) override;
+  void OnInitializeFailed(Sdk::InitializationFailureReason reason) override;
+  Sdk::PurchaseProcessingResult ProcessPurchase(const Sdk::Product& purchase) override;
+  void OnPurchaseFailed(const Sdk::Product& product, Sdk::PurchaseFailureReason reason) override;
+
+ private:
+  void RegisterProducts();
+  Task<> Redeem(Sdk::Product purchase);
+  Task<> UploadReceipt(Sdk::Product purchase);
+  Task<> Report(Sdk::Product purchase);
+
+  std::shared_ptr<Roz::EconomyNakamaSystem> economy_;
+  Roz::LoggerRef logger_;
+  // Whether the app store connected.
+  TaskCompletionSource<bool> initializationSignal_;
+  std::string purchaseSource_;
+  Sdk::IStoreController* controller_ = nullptr;
+  Sdk::IExtensionProvider* extensions_ = nullptr;
+};
+
+}  // namespace Vorne::Client

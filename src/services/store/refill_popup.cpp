@@ -1,0 +1,182 @@
+#include "services/store/refill_popup.h"
+
+#include "frame/startup/audio_system.h"
+#include "frame/startup/constants.h"
+#include "frame/startup/game_coordinator.h"
+#include "frame/startup/game_system.h"
+#include "frame/ui/custom_events.h"
+#include "frame/ui/general_popup.h"
+#include "frame/ui/ui_system.h"
+#include "gameplay/day/merge_system.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/team_nakama_system.h"
+#include "kit/systems/custom_logger.h"
+#include "services/ads/iron_source_system.h"
+#include "services/store/catalogue.h"
+
+namespace Vorne::Client::Popups {
+
+namespace {
+
+constexpr int kSortingOrder = 50;
+
+GameCoordinator& Game() { return GameCoordinator::Instance(); }
+
+bool CanWatchAd() {
+  const bool ready = Game().IronSourceSystem->IsRewardedVideoReady();
+  const bool capped = Game().IronSourceSystem->IsRewardedVideoPlacementCapped(kFreeRefillPlacement);
+  if (ready && !capped) return true;
+  Game().logger->InfoFormat("No ads?, is placement: pv_free_refill capped? = {0}, isReady = {1}", capped,
+                            ready);
+  return false;
+}
+
+}  // namespace
+
+void RefillPopup::OnEnable() {
+  Game().UISystem->ShowOverlay(OverlayType::CurrencyOverlay);
+  SetSortingOrder(kSortingOrder);
+  WhileEnabled(CustomEvents::Get().OnRVRewardEarned,
+               [this](const std::string& placement) { RVRewardEarned(placement); });
+}
+
+void RefillPopup::Setup(std::shared_ptr<Roz::EconomyNakamaSystem> economyNakamaSystem, DayRef currentDay,
+                        SpawnerBoxDataRef spawner, RefillCallback OnComplete,
+                        std::function<void()> OnClosed) {
+  // First, so that nothing below can leave the player without a way out.
+  WhileEnabled(close->onClick, [this, OnClosed] {
+    if (OnClosed) OnClosed();
+    OnClose();
+  });
+  _economyNakamaSystem = std::move(economyNakamaSystem);
+  _spawnerToRefill = spawner;
+  _onSpawnerRefilledEvent = OnComplete;
+
+  header->SetText(std::to_string(Tickets()) + " Tickets in inventory!");
+  useInitState = Tickets() > 0;
+  if (const auto ticket = Catalogue::Ticket(_economyNakamaSystem->StoreItems())) {
+    const int64_t price = Catalogue::CoinPrice(*ticket);
+    buyTicketText->SetText(fmt::format("BUY ( {0} )", price));
+    buyInitState = _economyNakamaSystem->Balance(Constants::WALLET_COINS) >= price;
+  }
+  watchInitState = CanWatchAd();
+  LockButtons(false);
+
+  WhileEnabled(useTicket->onClick, [=, this] { UseRefillTicket(spawner, OnComplete); });
+  WhileEnabled(buyTicket->onClick, [=, this] { BuyAndUseRefillTicket(spawner, OnComplete); });
+  WhileEnabled(watchAd->onClick, [this] { WatchAd(); });
+  WhileEnabled(askHelp->onClick, [=, this] { OnAskHelp(currentDay); });
+}
+
+void RefillPopup::OnClose() {
+  if (!IsOpen()) return;
+  closed_ = true;
+  Game().UISystem->HideOverlay(OverlayType::CurrencyOverlay);
+  Hide();
+}
+
+void RefillPopup::LockButtons(bool lock) {
+  if (!IsOpen()) return;
+  useTicket->interactable = !lock && useInitState;
+  buyTicket->interactable = !lock && buyInitState;
+  watchAd->interactable = !lock && watchInitState;
+  askHelp->interactable = !lock;
+}
+
+Task<> RefillPopup::UseRefillTicket(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
+  BeginWait();
+  if (Tickets() > 0) co_await SpendTicketOn(spawner, OnComplete);
+  EndWait();
+}
+
+Task<> RefillPopup::BuyAndUseRefillTicket(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
+  BeginWait();
+  const bool bought = co_await Purchase(Catalogue::kTicketId, Catalogue::kTicketId);
+  if (bought) {
+    Game().audioSystem->Play(SoundType::SpendCoinsSFX);
+    if (Tickets() > 0) co_await SpendTicketOn(spawner, OnComplete);
+  }
+  EndWait();
+  if (!bought) co_return;
+
+  try {
+    co_await _economyNakamaSystem->RefreshAsync(Constants::GetStoreType());
+  } catch (const std::exception& error) {
+    Game().logger->ErrorFormat("Couldn't refresh the economy, {0}", Describe(error));
+  }
+  CustomEvents::Get().WalletUpdated.Raise();
+}
+
+Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
+  if (!co_await Purchase(Catalogue::kRefillIdPrefix + spawner->name, spawner->name)) co_return;
+  const auto& consumables = _economyNakamaSystem->Consumables();
+  if (const auto box = consumables.find(spawner->name); box != consumables.end())
+    spawner->currentCount = int(box->second->Count());
+  CustomEvents::Get().WalletUpdated.Raise();
+  OnComplete(spawner);
+  OnClose();
+}
+
+Task<bool> RefillPopup::Purchase(std::string itemId, std::string what) {
+  try {
+    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType());
+    co_return true;
+  } catch (const std::exception& error) {
+    Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
+                               Describe(error));
+  }
+  Game().UISystem->ShowPopup(PopupType::ErrorPopup,
+                             [](IPopup& popup) { popup.As<BasePopup>().SetSortingOrder(kSortingOrder + 1); });
+  co_return false;
+}
+
+// The buttons stay locked until the reward comes, so that it cannot find the box already filled.
+Task<> RefillPopup::WatchAd() {
+  LockButtons(true);
+  const auto ads = Game().IronSourceSystem;
+  ads->ClearRewardedVideoServerParams();
+  try {
+    const Roz::PlacementStatus status =
+        co_await _economyNakamaSystem->PlacementStartAsync(kFreeRefillPlacement);
+    Game().logger->Info("Starting Placement Async with: \"reward_id\": " + status.RewardId);
+    // The day has resumed, and a video must not break into it.
+    if (!IsOpen()) co_return;
+    ads->SetRewardedVideoServerParams({{"reward_id", status.RewardId}});
+    ads->ShowRewardedVideo(kFreeRefillPlacement);
+  } catch (const std::exception& error) {
+    Game().logger->ErrorFormat("Couldn't start the video, {0}", Describe(error));
+  }
+}
+
+void RefillPopup::RVRewardEarned(const std::string& placement) {
+  if (placement == kFreeRefillPlacement && _spawnerToRefill && IsOpen())
+    UseRefillTicket(_spawnerToRefill, _onSpawnerRefilledEvent);
+}
+
+void RefillPopup::OnAskHelp(const DayRef& currentDay) {
+  LockButtons(true);
+  if (Game().teamNakamaSystem->HasTeam()) {
+    Game().mergeSystem->OnDayExited(currentDay);
+    Game().gameSystem->NavigateToTeamsFromGameplay();
+    OnClose();
+  } else {
+    ShowNotice({.message = "Need to be in a team to ask for help",
+                .size = {{1200, 600}},
+                .sortingOrder = SortingOrder() + 1});
+    LockButtons(false);
+  }
+}
+
+void RefillPopup::BeginWait() {
+  LockButtons(true);
+  Game().UISystem->ShowOverlay(OverlayType::LoadingOverlay);
+}
+
+void RefillPopup::EndWait() {
+  Game().UISystem->HideOverlay(OverlayType::LoadingOverlay);
+  LockButtons(false);
+}
+
+int64_t RefillPopup::Tickets() const { return _economyNakamaSystem->Balance(Constants::WALLET_TICKETS); }
+
+}  // namespace Vorne::Client::Popups
