@@ -34,7 +34,7 @@ void BuildGameplayScreen(SceneObject& root) {
   root.Add<GameplayScreen>();
   SceneObject& header = AddRect(root, "HeaderOverlay", Place::Top(0, HudLayout::kHeaderHeight));
   header.Add<HeaderOverlay>().backButton =
-      AddRoundButton(header, "Back", HudLayout::HeaderButton(Anchor::kLeft), Art("back"));
+      AddLeaveButton(header, "Back", Anchor::kLeft, Art("back"), Theme::kBlue);
 }
 
 }  // namespace

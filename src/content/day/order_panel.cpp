@@ -3,6 +3,8 @@
 #include "content/day/hud_layout.h"
 #include "content/theme/motion.h"
 #include "content/theme/popup_frame.h"
+#include "frame/startup/game_coordinator.h"
+#include "gameplay/tutorial/ftue_system.h"
 #include "platform/ui/canvas.h"
 
 namespace Vorne::Client {
@@ -14,6 +16,15 @@ namespace {
 
 constexpr int kCustomers = 6;
 constexpr float kSlotSide = 186;
+
+// Greys out its button for as long as the tutorial lasts.
+class OffDuringTutorial final : public Component {
+  void Update() override {
+    const bool finished = GameCoordinator::Instance().FtueSystem()->IsFtueFinished();
+    Object().Get<Button>()->interactable = finished;
+    SetEnabled(!finished);
+  }
+};
 
 void BuildItemSlot(SceneObject& root) {
   RectTransform::Of(root, Place::Center(Vec2(kSlotSide)));
@@ -89,8 +100,9 @@ void AddHeaderBar(SceneObject& root, OrderPanelUI& panel) {
   panel.dayText = AddText(header, "Day", Place::Center({420, 120}, {-190, 2}), "", Outlined(84, kNavy));
   panel.orderCountText =
       AddPillCounter(header, "OrderCount", Place::Center({320, 120}, {220, 2}), Art("day/cloche"));
-  AddRoundButton(header, "Exit", HudLayout::HeaderButton(Anchor::kRight), Art("footer/home"), kOrange)
-      .onClick.Add([&panel] { panel.onSettings(); });
+  AddLeaveButton(header, "Exit", Anchor::kRight, Art("footer/home"), kOrange).onClick.Add([&panel] {
+    panel.onSettings();
+  });
 }
 
 void AddComboTimer(SceneObject& root, OrderPanelUI& panel) {
@@ -106,6 +118,13 @@ void AddComboTimer(SceneObject& root, OrderPanelUI& panel) {
 }
 
 }  // namespace
+
+Button& AddLeaveButton(SceneObject& header, std::string name, Vec2 side, SpriteRef icon, Color color) {
+  const Placement place = Place::At(side, {side == Anchor::kLeft ? 22 : -22, 2}, Vec2(kSmallestButton));
+  Button& button = AddRoundButton(header, std::move(name), place, std::move(icon), color);
+  button.Object().Add<OffDuringTutorial>();
+  return button;
+}
 
 OrderPanelUI& AddOrderPanel(SceneObject& scene) {
   SceneObject& root = AddRect(scene, "OrderPanelUI", Place::Top(0, HudLayout::kHeight));

@@ -6,6 +6,7 @@
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/game_manager.h"
 #include "gameplay/day/merge_system.h"
+#include "gameplay/tutorial/ftue_system.h"
 
 namespace Vorne::Client {
 
@@ -16,6 +17,7 @@ void HeaderOverlay::OnEnable() {
 void HeaderOverlay::OnBackClicked() {
   GameCoordinator& game = GameCoordinator::Instance();
   if (game.UISystem->IsShowing(ScreenType::GameplayScreen)) {
+    if (!game.FtueSystem()->IsFtueFinished()) return;
     game.mergeSystem->OnDayExited(GameManager::currentDayData());
     game.gameSystem->FinishGame();
   } else {

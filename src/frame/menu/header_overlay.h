@@ -12,7 +12,7 @@ class HeaderOverlay final : public BaseOverlay {
 
   OverlayType type() const override { return OverlayType::HeaderOverlay; }
 
-  // Leaves the day, or else goes back one screen.
+  // Leaves the day, or else goes back one screen. It is off during the tutorial.
   void OnBackClicked();
 
  private:

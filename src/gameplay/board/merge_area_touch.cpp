@@ -168,7 +168,9 @@ void MergeArea::DropHeldItem() {
 
 bool MergeArea::onItemReleased(MergeItem& item, Vec2 point) {
   const Vec3 dropPoint = ScreenToLocalPoint(point, itemElevation);
-  for (const RaycastHit& hit : SweepUnder(*camera, point, kMergeRadius, Physics::kDefaultRaycastLayers)) {
+  // Beyond the borders the item stays behind the finger, and what counts is what the item is seen over.
+  const Vec2 seenAt = camera->WorldToScreenPoint(container->TransformPoint(dropPoint));
+  for (const RaycastHit& hit : SweepUnder(*camera, seenAt, kMergeRadius, Physics::kDefaultRaycastLayers)) {
     MergeItem* partner = ItemOf(hit);
     if (!partner || partner == &item || partner->isMerging) continue;
     if (const ItemTemplate* result = checkMerge(item, *partner)) {
