@@ -124,7 +124,7 @@ bool Player::ClearTheWay() {
   }
   // A video pays only if it is watched to its end.
   if (game_.Find("RewardedVideoSheet")) return false;
-  return TryTap("ErrorPopup/CustomButton") || Refill() || TryTapAny("Close") || TryTapAny("Cancel") ||
+  return TryTap("ErrorPopup/Custom") || Refill() || TryTapAny("Close") || TryTapAny("Cancel") ||
          TryTap("MainViewPanel/Play") || TryTap("FooterView/Home");
 }
 
