@@ -8,10 +8,17 @@ namespace Vorne::Client {
 
 void AreaBuilder::OnEnable() {
   CreateArea(currentAreaIndex_);
-  const glm::ivec2 size = Screen::Get().Size();
-  renderTexture =
-      std::make_shared<RenderTexture>(RenderTexture{size.x, size.y, RenderTexture::Format::ColorWithDepth});
+  renderTexture = std::make_shared<RenderTexture>(
+      RenderTexture{.format = RenderTexture::Format::ColorWithDepth, .still = true});
   camera3d->target = renderTexture;
+  FitToScreen();
+}
+
+void AreaBuilder::FitToScreen() {
+  const glm::ivec2 size = Screen::Get().Size();
+  renderTexture->width = size.x;
+  renderTexture->height = size.y;
+  camera3d->orthographicSize = viewWidth / 2 / camera3d->Aspect();
 }
 
 void AreaBuilder::OnDisable() {

@@ -14,8 +14,10 @@ class AreaBuilder final : public Component {
   static constexpr std::array kAreaList{AreaType::JapaneseRestaurantArea, AreaType::CoffeeShopArea};
 
   Handle<Camera> camera3d;
+  // How many units the picture shows across, whatever the screen's aspect.
+  float viewWidth = 10;
   // Of the screen's size; empty while the builder is disabled.
-  RenderTextureRef renderTexture;
+  std::shared_ptr<RenderTexture> renderTexture;
 
   // Null until the first area has loaded.
   Area* currentArea() const { return currentArea_.Get(); }
@@ -31,7 +33,9 @@ class AreaBuilder final : public Component {
 
  private:
   void OnEnable() override;
+  void Update() override { FitToScreen(); }
   void OnDisable() override;
+  void FitToScreen();
 
   int currentAreaIndex_ = 0;
   Handle<Area> currentArea_;

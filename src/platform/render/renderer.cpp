@@ -60,6 +60,14 @@ struct Renderer::Device {
   Gpu::Cache<Shader, Gpu::Program> programs;
   Gpu::Cache<Mesh, Gpu::Geometry> geometries;
   Gpu::Cache<RenderTexture, Gpu::Target> targets;
+  // What a still texture was last drawn from.
+  struct Still {
+    std::vector<Drawable> drawables;
+    Mat4 viewProjection;
+    glm::ivec2 size;
+    bool smooth;
+  };
+  Gpu::Cache<RenderTexture, Still> stills;
   // Only while multisampling; otherwise the frame is drawn straight into the window.
   std::unique_ptr<Gpu::Target> frame;
   UiBatch ui{[this](const RenderTextureRef& texture) { return TargetOf(texture).texture.id; }};
@@ -149,6 +157,31 @@ struct Renderer::Device {
     }
   }
 
+  void DrawInto(const Gpu::Target& target, const Camera& camera, std::vector<Drawable>& drawables) {
+    target.Bind();
+    Clear(camera.background);
+    Draw(drawables, camera.Projection() * camera.WorldToCamera());
+    target.Resolve();
+  }
+
+  void RefreshStill(const Camera& camera, std::vector<Drawable>& drawables) {
+    const Gpu::Target& target = TargetOf(camera.target);
+    const Mat4 viewProjection = camera.Projection() * camera.WorldToCamera();
+    const RenderTexture::Format format = camera.target->format;
+    std::unique_ptr<Still>& last = stills[camera.target];
+    if (!last || last->drawables != drawables || last->viewProjection != viewProjection ||
+        last->size != target.size) {
+      last = std::make_unique<Still>(Still{drawables, viewProjection, target.size,
+                                           samples > 0 || format == RenderTexture::Format::Depth});
+      DrawInto(target, camera, drawables);
+    } else if (!std::exchange(last->smooth, true)) {
+      const Gpu::Target multisampled(target.size, format, kSamples);
+      DrawInto(multisampled, camera, drawables);
+      glBindTexture(GL_TEXTURE_2D, target.texture.id);
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.size.x, target.size.y);
+    }
+  }
+
   void DrawCamera(const Camera& camera, const SceneView& scene) {
     const bool shadows = camera.target && camera.target->format == RenderTexture::Format::Depth;
     std::vector<Drawable> drawables;
@@ -156,14 +189,14 @@ struct Renderer::Device {
       if (camera.cullingMask & MaskOf(renderer->Object().layer) && (!shadows || renderer->castsShadows))
         drawables.push_back({renderer->mesh, shadows ? depthOnly : renderer->material, model});
 
-    if (camera.target) {
-      TargetOf(camera.target).Bind();
-      Clear(camera.background);
-    } else {
+    if (!camera.target) {
       BindScreen();
+      Draw(drawables, camera.Projection() * camera.WorldToCamera());
+    } else if (camera.target->still) {
+      RefreshStill(camera, drawables);
+    } else {
+      DrawInto(TargetOf(camera.target), camera, drawables);
     }
-    Draw(drawables, camera.Projection() * camera.WorldToCamera());
-    if (camera.target) TargetOf(camera.target).Resolve();
     Pipeline::Get().endCameraRendering.Raise(camera);
   }
 };
@@ -183,6 +216,7 @@ void Renderer::DrawFrame(const std::function<void(Painter&)>& paintUi) {
   device.programs.DropUnused();
   device.geometries.DropUnused();
   device.targets.DropUnused();
+  device.stills.DropUnused();
   // First, because painting a new sprite may itself draw.
   device.ui.Begin();
   paintUi(device.ui);

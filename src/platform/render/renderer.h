@@ -18,6 +18,8 @@ class Renderer final : public Ambient<Renderer> {
     MeshRef mesh;
     MaterialRef material;
     Mat4 model{1};
+
+    bool operator==(const Drawable&) const = default;
   };
 
   // Needs a current context. Multisampling is on with a GPU, or when forced.

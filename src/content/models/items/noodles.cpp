@@ -10,16 +10,11 @@ namespace {
 constexpr Color kNoodle = Color::Hex(0xFFD84F);
 
 Solid Egg() {
-  const Outline white = Smoothed(Smoothed({{1.15f, 0},
-                                           {0.7f, 0.5f},
-                                           {0.45f, 1.1f},
-                                           {-0.4f, 0.8f},
-                                           {-1.15f, 0.5f},
-                                           {-0.85f, -0.35f},
-                                           {-0.45f, -1.1f},
-                                           {0.55f, -0.9f}}));
+  Outline white = Circle(1, 24);
+  for (Vec2& point : white)
+    point *= 1 + 0.07f * std::sin(5 * std::atan2(point.y, point.x)) + 0.06f * point.x * point.y;
   return OnBothFaces({Loft(white, {{1, 0, kChina}, {0.9f, 0.14f}, {0, 0.2f}}),
-                      Dome({0.46f, 0.34f, 0.46f}, kYolk, 12, 3).At({0.05f, 0.14f, 0.04f})});
+                      Dome({0.48f, 0.32f, 0.48f}, kYolk, 14, 3).At({0.05f, 0.14f, 0.04f})});
 }
 
 Solid NoodleNest() {
@@ -36,31 +31,36 @@ Solid NoodleNest() {
 }
 
 Solid Dumpling() {
-  constexpr Color kDough = Color::Hex(0xFFF3D6), kSeared = Color::Hex(0xE39A3C);
-  const auto bend = [](Vec3 p) { return p + Vec3(0, 0, -0.2f * p.x * p.x); };
-  Solid pleats;
-  for (float angle = 24; angle < 160; angle += 22)
-    pleats += Ellipsoid({0.36f, 0.2f, 0.15f}, kChina, 6, 4)
-                  .Turned({0, 14 - angle, 0})
-                  .At(Polar(1, angle) * Vec3(0.8f, 0, 0.52f));
-  const Solid scallion = Lathe({{0.1f, 0, kHerb}, {0.09f, 0.07f}, {0.05f, 0.07f, kLime}, {0, 0.04f}}, 5);
-  return Solid{Tube(Spline({{-1.1f, 0, 0}, {0, 0, 0}, {1.1f, 0, 0}}, 8), {0.06f, 0.42f, 0.52f, 0.42f, 0.06f},
-                    kDough, 10)
-                   .Scaled({1, 0.8f, 1})
-                   .Faded(kSeared, {0, 0, -0.15f}, {0, 0, -0.5f}),
-               pleats,
-               OnBothFaces({scallion.At({-0.15f, 0.39f, -0.02f}), scallion.At({0.16f, 0.37f, -0.12f})})}
-      .Warped(bend);
+  constexpr Color kBamboo = Color::Hex(0xC9862F), kBinding = Color::Hex(0x8F5420),
+                  kFold = Color::Hex(0xF0DDBC);
+  const Profile pouch{{0.62f, 0},     {0.72f, 0.2f},  {0.62f, 0.46f}, {0.38f, 0.68f},
+                      {0.13f, 0.82f}, {0.17f, 0.96f}, {0, 0.9f}};
+  const auto pleats = [&](int along, int around) { return along > 1 && around % 2 ? kFold : kChina; };
+  const auto pinch = [](Vec3 p) {
+    const float crease = 1 + 0.13f * Clamp01(2 * p.y - 0.4f) * std::cos(9 * std::atan2(p.z, p.x));
+    return Euler({0, 70 * p.y * p.y, 0}) * (p * Vec3(crease, 1, crease));
+  };
+  return {Lathe({{0, 0, kBamboo},
+                 {1, 0},
+                 {1, 0.18f, kBinding},
+                 {1, 0.26f, kBamboo},
+                 {1, 0.44f},
+                 {0.88f, 0.45f},
+                 {0.88f, 0.3f, kHerb},
+                 {0, 0.3f}},
+                16),
+          Lathe(pouch, 18, pleats).Warped(pinch).At({0, 0.3f, 0})};
 }
 
 Solid RamenBowl() {
   constexpr Color kBowl = Color::Hex(0xDE2F2F), kBroth = Color::Hex(0xDB9230);
   const auto noodle = [](float radius) { return Tube(Arc(radius, 150, 370, 5), {0.055f}, kNoodle, 3); };
   const Solid toppings{
-      Solid{noodle(0.16f), noodle(0.32f), noodle(0.48f)}.At({0, 0.02f, -0.2f}),
+      Solid{noodle(0.16f), noodle(0.32f), noodle(0.48f)}.Turned({0, 50, 0}).At({-0.18f, 0.03f, -0.1f}),
       Solid{Dome({0.22f, 0.1f, 0.29f}, kChina), Dome({0.13f, 0.07f, 0.14f}, kYolk, 6).At({0, 0.07f, 0})}
           .Turned({0, -25, 0})
-          .At({-0.46f, 0.04f, 0.14f}),
+          .Scaled(1.15f)
+          .At({0.4f, 0.04f, -0.3f}),
       Solid{Extrusion(Star(7, 0.25f, 0.2f), 0.08f, kChina), Disc(0.12f, kIcing, 6).At({0, 0.09f, 0})}.At(
           {0.45f, 0.02f, 0.08f}),
       Box({0.46f, 0.04f, 0.55f}, kNori).Turned({-38, 0, 0}).At({-0.05f, 0.16f, 0.66f}),
@@ -109,7 +109,7 @@ Solid HotPot() {
 ItemLine NoodleLine() {
   return {{{.build = Egg, .iconPitch = 58},
            {.build = NoodleNest, .iconPitch = 52},
-           {.build = Dumpling, .iconPitch = 62, .iconYaw = -15, .scale = 1.05f},
+           {.build = Dumpling, .iconPitch = 28, .upright = true, .lean = 30, .scale = 0.95f},
            {.build = RamenBowl, .iconPitch = 44, .upright = true},
            {.build = HotPot, .iconPitch = 44, .iconYaw = -18, .upright = true, .scale = 1.08f}}};
 }

@@ -75,13 +75,9 @@ Solid Topping(const Paint& paint, int stripes, int sides) {
 }
 
 Solid SalmonNigiri() {
-  const Vec3 rice{0.9f, 0.38f, 0.5f};
-  return {RoundedBox({1.7f, 0.62f, 0.94f}, 0.28f, kRice, 2).At({0, -0.1f, 0}),
-          Strewn(Grain().Scaled(0.8f), 12, rice, -0.7f, 0.1f).At({0, -0.08f, 0}),
-          Topping(Hoops({kSalmon, kSalmonFat}), 13, 8),
-          RoundedBox({0.3f, 1.02f, 1.12f}, 0.14f, kNori).Warped([](Vec3 p) {
-            return p + Vec3(0, 0.06f - (p.y > 0 ? 0.35f * p.z * p.z : 0), 0);
-          })};
+  return {RoundedBox({1.6f, 0.58f, 0.84f}, 0.27f, kRice, 2).At({0, -0.06f, 0}),
+          Strewn(Grain().Scaled(0.85f), 13, {0.8f, 0.32f, 0.44f}, -1, 0.1f).At({0, -0.06f, 0}),
+          Topping(Hoops({kSalmon, kSalmonFat}), 13, 8).Scaled({1.05f, 1.1f, 1.12f})};
 }
 
 Solid SushiBoard() {
