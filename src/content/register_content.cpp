@@ -2,6 +2,7 @@
 
 #include "content/day/day_content.h"
 #include "content/menu/menu_templates.h"
+#include "content/restaurant/restaurant.h"
 #include "content/review/review_views.h"
 #include "content/settings/settings_templates.h"
 #include "content/social/social_templates.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
   RegisterConfiguration();
   RegisterStartup();
   RegisterMenu();
+  RegisterRestaurant();
   RegisterSettings();
   RegisterReviewViews();
   RegisterDay();

@@ -19,21 +19,22 @@ Solid WheatEar() {
           Leaf(0.7f, 0.24f, kLime).Turned({0, -25, 0}).At({0, 0, -0.9f})};
 }
 
-Solid Loaf(int sides) {
-  return Lathe({{0, 0, kCrumb}, {0.8f, 0.02f}, {1, 0.28f}, {0.92f, 0.62f}, {0.58f, 0.92f}, {0, 1.04f}}, sides)
-      .Faded(kCrust, {0, 0.1f, 0}, {0, 0.62f, 0});
+Solid Roll(Color crust) {
+  return Dome({0.38f, 0.4f, 0.38f}, kCrumb, 8, 3).Faded(crust, Vec3(0), {0, 0.22f, 0});
 }
 
 Solid Bun() {
-  return {Loaf(16).Faded(kBaked, {0, 0.3f, 0}, {0, -0.1f, 0}),
-          Strewn(Dome({0.1f, 0.05f, 0.055f}, kCream, 5, 1), 18, {1, 0.76f, 1}, 0.45f).At({0, 0.27f, 0})};
+  const Solid seeds = Strewn(Dome({0.11f, 0.05f, 0.06f}, kCream, 5, 1), 18, {1, 0.7f, 1}, 0.42f);
+  const Solid half = Dome({1, 0.7f, 1}, kCrumb, 16, 4).Faded(Color::Hex(0xC4661A), Vec3(0), {0, 0.4f, 0});
+  return {half, seeds, Solid{half, seeds}.Scaled({1, -0.6f, 1})};
 }
 
 Solid Croissant() {
   const auto roll = [](float degrees, float radius, float length, Color color) {
-    return Ellipsoid({radius, length, radius * 0.92f}, Hoops({kCrust, color, color, color, kCrust}), 8, 5)
+    return Ellipsoid({radius * 1.08f, length * 1.15f, radius * 1.08f},
+                     Hoops({kCrust, color, color, color, kCrust}), 8, 5)
         .Turned({0, 0, 90})
-        .At({0, 0, 0.78f})
+        .At({0, 0, 0.74f})
         .Turned({0, degrees, 0});
   };
   const Solid horn{roll(29, 0.43f, 0.34f, kCrust), roll(56, 0.34f, 0.3f, kBaked),
@@ -48,7 +49,7 @@ Solid Stick(int steps, int sides) {
 }
 
 Solid Slashes(int count) {
-  return Dome({0.26f, 0.08f, 0.085f}, kCrumb, 6, 1)
+  return Dome({0.25f, 0.09f, 0.11f}, kCrumb, 6, 1)
       .Turned({0, -48, 0})
       .Row(count, {1.7f / float(count), 0, 0})
       .At({0, 0.235f, 0});
@@ -73,8 +74,7 @@ Solid BreadBasket() {
             cloth.Turned({0, 45, 0}).At({0, 0.64f, 0})}
           .Scaled({1.1f, 1, 0.92f}),
       Solid{Stick(6, 6), Slashes(3)}.Scaled(0.78f).Turned({0, -22, 14}).At({0.05f, 0.9f, 0.26f}),
-      Loaf(8).Scaled(0.38f).At({-0.36f, 0.64f, -0.34f}),
-      Loaf(8).Scaled(0.36f).Faded(kCocoa, {0, 0, 0}, {0, 0.6f, 0}).At({0.38f, 0.64f, -0.24f})};
+      Roll(kBaked).At({-0.36f, 0.64f, -0.34f}), Roll(Color::Hex(0x9A5224)).At({0.38f, 0.64f, -0.24f})};
 }
 
 }  // namespace

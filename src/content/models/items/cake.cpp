@@ -25,8 +25,7 @@ Solid Strawberry() {
 Solid Cupcake() {
   const Paint pleats = Stripes({Color::Hex(0x2FC4D6), Color::Hex(0x1795B5)});
   return {Loft(Star(9, 1, 0.92f), {{0, 0}, {0.58f, 0}, {0.86f, 0.8f}, {0, 0.8f}}, pleats),
-          Whip(1.15f, Stripes({kIcing, Color::Hex(0xFFB3D0)}), 7).Scaled(0.94f).At({0, 0.76f, 0}),
-          Cherry().Scaled(0.22f).At({0, 1.88f, 0})};
+          Whip(1.15f, kIcing, 14).Scaled(0.94f).At({0, 0.76f, 0}), Cherry().Scaled(0.22f).At({0, 1.88f, 0})};
 }
 
 Solid CakeSlice() {
@@ -83,10 +82,10 @@ Solid TieredCake() {
 
 ItemLine CakeLine() {
   return {{{.build = Strawberry, .iconPitch = 88, .iconYaw = 20, .scale = 1.05f},
-           {.build = Cupcake, .iconPitch = 16, .upright = true, .lean = 48, .scale = 1.05f},
+           {.build = Cupcake, .iconPitch = 16, .upright = true, .lean = 58, .scale = 1.08f},
            {.build = CakeSlice, .iconPitch = 28, .iconYaw = -12, .upright = true, .lean = 32},
-           {.build = RoundCake, .iconPitch = 34, .upright = true, .lean = 14},
-           {.build = TieredCake, .iconPitch = 18, .upright = true, .lean = 48}}};
+           {.build = RoundCake, .iconPitch = 34, .upright = true, .lean = 24},
+           {.build = TieredCake, .iconPitch = 18, .upright = true, .lean = 58}}};
 }
 
 }  // namespace Vorne::Client::Solids

@@ -9,7 +9,7 @@ constexpr Color kBrew = Color::Hex(0x40200F), kCrema = Color::Hex(0xC47F3C);
 
 Solid Bean() {
   const Path groove = Spline(
-      {{-0.97f, 0.1f, 0}, {-0.55f, 0.42f, 0.08f}, {0, 0.5f, 0}, {0.55f, 0.42f, -0.08f}, {0.97f, 0.1f, 0}},
+      {{-0.97f, 0.1f, 0}, {-0.55f, 0.39f, 0.14f}, {0, 0.48f, 0}, {0.55f, 0.39f, -0.14f}, {0.97f, 0.1f, 0}},
       10);
   return {Ellipsoid({1, 0.5f, 0.72f}, Color::Hex(0x83461F), 16, 8),
           OnBothFaces(Tube(groove, {0.03f, 0.085f, 0.085f, 0.03f}, Color::Hex(0x2A1208), 4))};
@@ -99,8 +99,8 @@ Solid CoffeePot() {
 
 ItemLine CoffeeLine() {
   return {{{.build = Bean, .iconPitch = 68, .iconYaw = -40},
-           {.build = Espresso, .iconPitch = 36, .iconYaw = 10, .upright = true, .lean = 12},
-           {.build = Latte, .iconPitch = 44, .iconYaw = 10, .upright = true, .lean = 18, .scale = 1.05f},
+           {.build = Espresso, .iconPitch = 36, .iconYaw = 10, .upright = true, .lean = 24},
+           {.build = Latte, .iconPitch = 44, .iconYaw = 10, .upright = true, .lean = 28, .scale = 1.05f},
            {.build = TakeawayCup, .iconPitch = 14, .upright = true, .lean = 58},
            {.build = CoffeePot, .iconPitch = 14, .upright = true, .lean = 50}}};
 }

@@ -63,13 +63,16 @@ Solid CitrusSlice(Color peel, Color flesh, int segments) {
   return {Extrusion(sector(1, 180, 360, 2 * segments), 0.3f, peel).At({0, -0.15f, 0}), OnBothFaces(face)};
 }
 
-Solid Whip(float height, const Paint& paint, int ridges) {
-  const Profile tiers{{0.8f, 0},      {1, 0.16f},    {0.68f, 0.36f}, {0.7f, 0.5f},
-                      {0.38f, 0.68f}, {0.34f, 0.8f}, {0, 1}};
-  return Lathe(tiers, 2 * ridges, paint).Warped([=](Vec3 p) {
-    const float ridge = 1 + 0.09f * std::cos(float(ridges) * std::atan2(p.z, p.x));
-    return Euler({0, p.y * 110, 0}) * (p * Vec3(ridge, height, ridge));
-  });
+Solid Whip(float height, Color color, int sides) {
+  Profile tiers;
+  for (const Vec2 tier : {Vec2(1, 0), Vec2(0.74f, 0.32f), Vec2(0.46f, 0.62f)})
+    tiers.insert(
+        tiers.end(),
+        {{tier.x - 0.14f, tier.y, color}, {tier.x, tier.y + 0.13f}, {tier.x - 0.1f, tier.y + 0.28f}});
+  tiers.push_back({0, 1.02f});
+  return Lathe(tiers, sides)
+      .Warped([=](Vec3 p) { return Vec3(p.x, p.y * height + 0.16f * p.x * p.y, p.z); })
+      .Faded(Lerp(color, kWhite, 0.5f), Vec3(0), {0, height, 0});
 }
 
 Solid Cherry() {

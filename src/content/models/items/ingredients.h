@@ -36,8 +36,8 @@ Solid Plate(float radius, Color rim, Color well, int sides = 16);
 Solid CupHandle(float height, float thickness, Color color);
 // Half a wheel of radius 1, lying flat with its peel toward -z.
 Solid CitrusSlice(Color peel, Color flesh, int segments = 5);
-// A piped spiral of radius 1 on y = 0.
-Solid Whip(float height, const Paint& paint, int ridges = 6);
+// Piped cream of radius 1 on y = 0.
+Solid Whip(float height, Color color, int sides);
 // Of radius 1, with its stalk.
 Solid Cherry();
 

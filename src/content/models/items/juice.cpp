@@ -14,6 +14,7 @@ Solid Straw(const Path& path, Color color) {
 Solid Orange() {
   return {Ellipsoid({1, 0.94f, 1}, kPeel, 16, 9).Faded(kPulp, {0, 0, 0}, {-1, 1.6f, 0}),
           Strewn(Disc(0.04f, Color::Hex(0xE56A08), 4), 26, {1, 0.94f, 1}),
+          Patch(Star(5, 0.2f, 0.08f), kHerb).Scaled({1, -1, 1}).At({0, -0.95f, 0}),
           Rod({0, 0.88f, 0}, {-0.04f, 1.14f, 0}, 0.08f, kCocoa),
           Leaf(1.05f, 0.62f).Turned({-35, 12, 8}).At({0, 1, 0})};
 }
@@ -95,7 +96,7 @@ Solid PineappleCocktail() {
 }  // namespace
 
 ItemLine JuiceLine() {
-  return {{{.build = Orange, .iconPitch = 25},
+  return {{{.build = Orange, .iconPitch = 25, .lean = 35, .scale = 1.05f},
            {.build = OrangeSlice, .iconPitch = 66, .iconYaw = -22, .scale = 1.08f},
            {.build = JuiceGlass, .iconPitch = 18, .upright = true, .lean = 55, .scale = 1.08f},
            {.build = Pitcher, .iconPitch = 18, .upright = true, .lean = 55},

@@ -53,8 +53,8 @@ Solid Dumpling() {
 }
 
 Solid RamenBowl() {
-  constexpr Color kBowl = Color::Hex(0xDE2F2F), kBroth = Color::Hex(0xDB9230);
-  const auto noodle = [](float radius) { return Tube(Arc(radius, 150, 370, 5), {0.055f}, kNoodle, 3); };
+  constexpr Color kBowl = Color::Hex(0xDE2F2F), kBroth = Color::Hex(0xC9761F);
+  const auto noodle = [](float radius) { return Tube(Arc(radius, 150, 370, 5), {0.075f}, kNoodle, 4); };
   const Solid toppings{
       Solid{noodle(0.16f), noodle(0.32f), noodle(0.48f)}.Turned({0, 50, 0}).At({-0.18f, 0.03f, -0.1f}),
       Solid{Dome({0.22f, 0.1f, 0.29f}, kChina), Dome({0.13f, 0.07f, 0.14f}, kYolk, 6).At({0, 0.07f, 0})}
@@ -62,9 +62,9 @@ Solid RamenBowl() {
           .Scaled(1.15f)
           .At({0.4f, 0.04f, -0.3f}),
       Solid{Extrusion(Star(7, 0.25f, 0.2f), 0.08f, kChina), Disc(0.12f, kIcing, 6).At({0, 0.09f, 0})}.At(
-          {0.45f, 0.02f, 0.08f}),
-      Box({0.46f, 0.04f, 0.55f}, kNori).Turned({-38, 0, 0}).At({-0.05f, 0.16f, 0.66f}),
-      Sprinkled(Dome(Vec3(0.075f), kHerb, 4, 1), 5, 0, 0.18f).At({0, 0.04f, 0.14f})};
+          {0.3f, 0.02f, 0.26f}),
+      Box({0.46f, 0.04f, 0.55f}, kNori).Turned({-38, 0, 0}).At({0, 0.16f, 0.66f}).Turned({0, -30, 0}),
+      Sprinkled(Dome(Vec3(0.075f), kHerb, 4, 1), 5, 0, 0.18f).At({-0.14f, 0.06f, 0.08f})};
   return {Lathe({{0, 0, kBowl},
                  {0.45f, 0},
                  {0.86f, 0.36f},

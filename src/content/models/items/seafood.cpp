@@ -57,7 +57,7 @@ Solid SalmonSteak() {
                                 {0.88f, 0.2f},
                                 {0.55f, 0.9f}});
   const auto fat = [](Vec3 from, Vec3 middle, Vec3 to) {
-    return Tube({from, middle, to}, {0.02f, 0.04f, 0.02f}, kSalmonFat, 3);
+    return Tube({from, middle, to}, {0.035f, 0.06f, 0.035f}, kSalmonFat, 3);
   };
   const Solid lines{fat({0.06f, 0, 0.55f}, {0.2f, 0, 0.76f}, {0.4f, 0, 0.8f}),
                     fat({0.15f, 0, 0.36f}, {0.4f, 0, 0.5f}, {0.64f, 0, 0.42f}),
@@ -81,11 +81,11 @@ Solid SashimiPlate() {
   constexpr Color kSlate = Color::Hex(0x17707E);
   return {
       Loft(
-          RoundedRectangle({2, 1.75f}, 0.4f, 2),
+          RoundedRectangle({1.85f, 1.5f}, 0.36f, 2),
           {{0, 0, kSlate}, {0.75f, 0}, {1, 0.17f, Color::Hex(0x35B2BD)}, {0.88f, 0.16f, kSlate}, {0, 0.08f}}),
       Solid{slice(kSalmon, kSalmonFat).Around(3, -32).Turned({0, -17, 0}),
             slice(kTuna, kIcing).Around(3, 32).Turned({0, 17, 0})}
-          .At({0, 0, -0.14f}),
+          .At({0, 0, -0.2f}),
       Leaf(0.65f, 0.45f, kLime).Around(2, 75).Turned({0, 52, 0}).At({0, 0.2f, -0.15f}),
       Dome({0.22f, 0.24f, 0.22f}, kCream).At({0, 0.16f, -0.22f})};
 }

@@ -80,7 +80,7 @@ Solid Sundae() {
             12, Stripes({kDish, Color::Hex(0xA5E2FA)})),
       Dome(Vec3(0.5f), kCocoa, 9, 3).At({-0.44f, 1.2f, -0.16f}),
       Dome(Vec3(0.5f), kIcing, 9, 3).At({0.44f, 1.2f, -0.16f}),
-      Whip(1.5f, kCream, 4).Scaled(0.52f).At({0, 1.48f, 0}),
+      Whip(1.5f, kCream, 8).Scaled(0.52f).At({0, 1.48f, 0}),
       Cherry().Scaled(0.19f).At({0, 2.3f, 0}),
       Tube(Spline({{0.4f, 1.4f, 0.25f}, {0.66f, 1.85f, 0.25f}, {0.92f, 2.3f, 0.25f}}, 5), {0.1f},
            Hoops({kWafer, kCocoa}), 5)};

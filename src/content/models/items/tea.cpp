@@ -38,12 +38,12 @@ Solid TeaBag() {
 }
 
 Solid MatchaCup() {
-  constexpr Color kClay = Color::Hex(0x2E4A45), kMatcha = Color::Hex(0x86CC36), kFroth = Color::Hex(0xD9F5A3);
+  constexpr Color kClay = Color::Hex(0xF6EFE0), kMatcha = Color::Hex(0x86CC36), kFroth = Color::Hex(0xD9F5A3);
   return {Lathe({{0, 0, kClay},
                  {0.55f, 0},
                  {0.58f, 0.12f},
                  {0.9f, 0.35f},
-                 {0.98f, 0.7f, kCream},
+                 {0.98f, 0.7f, kHerb},
                  {1, 0.86f, kClay},
                  {1, 1.15f},
                  {0.87f, 1.17f},
@@ -66,7 +66,8 @@ Solid MatchaCup() {
 
 Solid Teapot() {
   constexpr Color kGlaze = Color::Hex(0x22B8A8);
-  const Solid blossom{Patch(Smoothed(Star(5, 0.34f, 0.1f)), kChina), Disc(0.07f, kYolk, 6).At({0, 0.01f, 0})};
+  const Solid blossom{Patch(Circle(0.1f, 6), kChina).At({0.15f, 0, 0}).Around(5),
+                      Disc(0.07f, kYolk, 6).At({0, 0.01f, 0})};
   return {Lathe({{0, 0, kGlaze},
                  {0.55f, 0},
                  {0.88f, 0.3f},
@@ -108,7 +109,7 @@ Solid BubbleTea() {
 ItemLine TeaLine() {
   return {{{.build = TeaLeaf, .iconPitch = 72, .scale = 1.1f},
            {.build = TeaBag, .iconPitch = 70, .iconYaw = -10, .scale = 1.05f},
-           {.build = MatchaCup, .iconPitch = 40, .upright = true, .lean = 20, .scale = 0.92f},
+           {.build = MatchaCup, .iconPitch = 40, .upright = true, .lean = 30, .scale = 0.92f},
            {.build = Teapot, .iconPitch = 22, .upright = true, .lean = 35, .scale = 1.1f},
            {.build = BubbleTea, .iconPitch = 12, .upright = true, .lean = 58}}};
 }
