@@ -70,7 +70,7 @@ struct Stave {
 
 // A kalimba over a rolling harp.
 void ArrangeLobby(const Stave& stave) {
-  stave.PlayMelody(kKalimba, 0.8);
+  stave.PlayMelody(kKalimba, 0.62);
   if (stave.number >= 8) stave.PlayMelody(kBell, 0.09, 2);
   constexpr int kRoll[kStepsPerBar] = {0, 1, 2, 3, 1, 2, 3, 2};
   for (int step = 0; step < kStepsPerBar; ++step) {
