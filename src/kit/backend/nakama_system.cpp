@@ -73,8 +73,8 @@ Task<> NakamaSystem::RateAppAsync(int score, std::string message) {
 
 void NakamaSystem::LogEvent(const std::string& eventName, const Properties& properties) {
   if (!initialized_) return logger_->Error("System has not been initialized.");
-  std::map<std::string, std::string> texts;
-  for (const auto& [key, value] : properties) texts[key] = Sdk::TextOf(value);
+  Nakama::Client::EventProperties texts;
+  for (const auto& [key, value] : properties) texts.emplace_back(key, Sdk::TextOf(value));
   IgnoreFailure(client_->EventAsync(session_, eventName, std::move(texts)));
 }
 

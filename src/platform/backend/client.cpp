@@ -225,9 +225,10 @@ Task<ApiFriendList> Client::ListFriendsAsync(SessionRef session, int limit, std:
       SendAs(session, {"GET", Target("/v2/friend").Limit(limit).Text("cursor", cursor)}));
 }
 
-Task<> Client::EventAsync(SessionRef session, std::string name,
-                          std::map<std::string, std::string> properties) {
-  const std::string body = ToJsonText({{"name", name}, {"properties", properties}, {"external", true}});
+Task<> Client::EventAsync(SessionRef session, std::string name, EventProperties properties) {
+  Json members = Json::object();
+  for (const auto& [key, value] : properties) members[key] = value;
+  const std::string body = ToJsonText({{"name", name}, {"properties", members}, {"external", true}});
   return Done(SendAs(session, {"POST", "/v2/event", body}));
 }
 

@@ -7,7 +7,6 @@
 // read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
 // Only a call answered 401 is ever sent again. An empty cursor or user name means none.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +31,7 @@ class ILogger {
 class Client : public std::enable_shared_from_this<Client> {
  public:
   using Ids = std::vector<std::string>;
+  using EventProperties = std::vector<std::pair<std::string, std::string>>;
 
   Client(std::string scheme, std::string host, int port, std::string serverKey);
 
@@ -55,7 +55,7 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<ApiUsers> GetUsersAsync(SessionRef session, Ids ids);
   Task<ApiFriendList> ListFriendsAsync(SessionRef session, int limit, std::string cursor = {});
 
-  Task<> EventAsync(SessionRef session, std::string name, std::map<std::string, std::string> properties);
+  Task<> EventAsync(SessionRef session, std::string name, EventProperties properties);
   // The payload is JSON text.
   Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload);
 

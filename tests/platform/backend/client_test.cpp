@@ -1,0 +1,144 @@
+#include "kit/kit_fixture.h"
+#include "platform/backend/backend_address.h"
+#include "platform/core/files.h"
+#include "platform/core/waits.h"
+#include "support/temp_directory.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using namespace Nakama;
+using testing::HasSubstr, testing::Not, testing::StartsWith;
+
+constexpr double kDay = 24 * 60 * 60;
+constexpr char kUnauthenticated[] = R"({"code":16,"message":"Auth token invalid"})";
+
+class BackendClient : public KitFixture {
+ protected:
+  size_t Refreshes() const { return transport.Requests("/session/refresh").size(); }
+  Task<> ReadAccountThrice() {
+    return WhenAll<ApiAccount>(
+        {api.GetAccountAsync(session), api.GetAccountAsync(session), api.GetAccountAsync(session)});
+  }
+
+  Nakama::Client api{"https", "backend.test", 443, transport.ServerKey()};
+  SessionRef session = Await(api.AuthenticateDeviceAsync("device-of-ann", "Ann"));
+};
+
+TEST_F(BackendClient, RefreshesAnExpiringSessionOnceForAllWaitingCalls) {
+  Await(ReadAccountThrice());
+  EXPECT_EQ(Refreshes(), 0u);
+  clock.Advance(7 * kDay - 60);
+  Await(ReadAccountThrice());
+  EXPECT_EQ(Refreshes(), 1u);
+  EXPECT_FALSE(session->HasExpired(clock.UnixSeconds() + kDay));
+  EXPECT_TRUE(session->Created());
+}
+
+TEST_F(BackendClient, AFailedEarlyRefreshDoesNotStopACallWhoseTokenStillHolds) {
+  transport.Inject("/session/refresh", {.refuse = true}, 2);
+  clock.Advance(7 * kDay - 60);
+  EXPECT_EQ(FailureOf(api.GetAccountAsync(session)), "");
+  clock.Advance(120);
+  EXPECT_THAT(FailureOf(api.GetAccountAsync(session)), StartsWith("TransportException"));
+  EXPECT_EQ(FailureOf(api.GetAccountAsync(session)), "");
+}
+
+TEST_F(BackendClient, CallsAnswered401ShareOneRefreshAndAreSentOnceMore) {
+  clock.Advance(10);
+  Answer("/v2/account", kUnauthenticated, 401, 3);
+  Await(ReadAccountThrice());
+  EXPECT_EQ(Refreshes(), 1u);
+
+  Answer("/v2/friend", kUnauthenticated, 401, 5);
+  EXPECT_EQ(FailureOf(api.ListFriendsAsync(session, 1)), "ApiResponseException: Auth token invalid");
+  EXPECT_EQ(transport.Requests("/v2/friend").size(), 2u);
+}
+
+TEST_F(BackendClient, ABadReplyFailsItsCallClearlyAndNothingIsSentAgain) {
+  const struct {
+    InProcessTransport::Fault fault;
+    const char* failure;
+  } cases[] = {
+      {{.loseReply = true}, "TransportException"},
+      {{.delaySeconds = 11}, "TransportException"},
+      {{.answer = HttpResponse{502, "<html>"}}, "ApiResponseException: HTTP status 502"},
+      {{.answer = HttpResponse{200, "<html>"}}, "FormatException: The backend's reply cannot be read."},
+      {{.answer = HttpResponse{200, R"({"payload":"{)"}}, "FormatException"},
+      {{.answer = HttpResponse{200, "[]"}}, "FormatException"},
+      {{.answer = HttpResponse{200, R"({"payload":[1]})"}}, "a text in the JSON member \"payload\""},
+  };
+  for (const auto& [fault, failure] : cases) {
+    transport.ClearRequests();
+    transport.Inject("/v2/rpc", fault);
+    EXPECT_THAT(FailureOf(api.RpcAsync(session, Roz::NakamaSystem::RpcIdRateApp, R"({"score":1})")),
+                HasSubstr(failure));
+    EXPECT_EQ(transport.Requests().size(), 1u) << failure;
+  }
+}
+
+TEST_F(BackendClient, ATokenNeverShowsInAnError) {
+  Answer("/v2/account", R"({"code":3,"message":"Bad token )" + session->AuthToken() + R"( here"})", 400);
+  EXPECT_EQ(FailureOf(api.GetAccountAsync(session)), "ApiResponseException: Bad token ... here");
+  Answer("/authenticate", R"({"token":"secret.secret.secret"})");
+  EXPECT_THAT(FailureOf(api.AuthenticateDeviceAsync("device-of-ann")),
+              testing::AllOf(StartsWith("FormatException"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(BackendClient, ValuesCannotChangeTheRequest) {
+  FailureOf(api.KickGroupUsersAsync(session, "x/../y?z", {"a&user_ids=b", "c d"}));
+  EXPECT_EQ(transport.Requests().back().target,
+            "/v2/group/x%2F..%2Fy%3Fz/kick?user_ids=a%26user_ids%3Db&user_ids=c%20d");
+}
+
+TEST_F(BackendClient, OnlyAReadableTokenIsRestored) {
+  EXPECT_EQ(Session::Restore(session->AuthToken(), "")->UserId(), session->UserId());
+  for (const std::string& token : {std::string(), std::string("a.b"), std::string("a.!.c"),
+                                   std::string("a.e30.c"), session->AuthToken() + "\r\nHeader: 1"})
+    EXPECT_EQ(Session::Restore(token, ""), nullptr) << token;
+}
+
+TEST_F(BackendClient, LinksAndUnlinksIdentities) {
+  const SessionRef other = Await(api.AuthenticateDeviceAsync("device-of-bob", "Bob"));
+  Await(api.LinkFacebookAsync(session, "sandbox:ann", true));
+  Await(api.LinkFacebookAsync(other, "sandbox:bob", true));
+  Await(api.LinkAppleAsync(session, "sandbox:ann"));
+  EXPECT_EQ(Await(api.ListFriendsAsync(session, 100)).Friends.at(0).User.Username, "Bob");
+  EXPECT_EQ(Await(api.AuthenticateFacebookAsync("sandbox:bob", "", false, true))->UserId(), other->UserId());
+  EXPECT_EQ(Await(api.AuthenticateAppleAsync("sandbox:ann", "", false))->UserId(), session->UserId());
+
+  Await(api.UnlinkFacebookAsync(session, "sandbox:ann"));
+  const ApiUser user = Await(api.GetAccountAsync(session)).User;
+  EXPECT_EQ(user.FacebookId, "");
+  EXPECT_NE(user.AppleId, "");
+  Await(api.UnlinkAppleAsync(session, "sandbox:ann"));
+  EXPECT_EQ(Await(api.GetAccountAsync(session)).User.AppleId, "");
+}
+
+TEST(BackendFile, IsReadOrRefusedInOneLine) {
+  const TempDirectory folder;
+  const std::string path = folder.Path() + "/backend.json";
+  const auto load = [&](const char* text) {
+    WriteFileAtomically(path, text);
+    return BackendAddress::Load(path);
+  };
+  EXPECT_THROW(BackendAddress::Load(path), Exception);
+  WriteFileAtomically(folder.Path() + "/ca.pem", "");
+  EXPECT_EQ(load(R"({"host":"::1","port":7350,"key":"k","certificate":"ca.pem"})").certificate,
+            folder.Path() + "/ca.pem");
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"{", "not valid JSON"},
+      {R"({"host":"a/b@c","port":1,"key":"k"})", "\"host\""},
+      {R"({"host":"a","port":"1","key":"k"})", "\"port\""},
+      {R"({"host":"a","port":65536,"key":"k"})", "\"port\""},
+      {R"({"host":"a","port":1})", "\"key\""},
+      {R"({"host":"a","port":1,"key":"k","certificate":"none.pem"})", "\"certificate\""}};
+  for (const auto& entry : refused)
+    EXPECT_THAT([&] { load(entry.first); }, testing::ThrowsMessage<Exception>(HasSubstr(entry.second)));
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing

@@ -1,0 +1,127 @@
+// Over real sockets on the loopback interface.
+
+#include "platform/backend/curl_transport.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "local_backend/server.h"
+#include "platform/backend/backend_address.h"
+#include "platform/backend/client.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/waits.h"
+#include "support/temp_directory.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using namespace Nakama;
+
+class RealNetwork : public testing::Test {
+ protected:
+  // The transport's own time-out bounds the wait.
+  template <class T>
+  T Await(const Task<T>& task) {
+    for (; !task.IsDone(); std::this_thread::yield()) scheduler.Tick();
+    return task.Result();
+  }
+
+  RealClock clock;
+  Scheduler scheduler;
+  TempDirectory folder;
+};
+
+TEST_F(RealNetwork, HttpsWorksWithTheTrustedCertificateAlone) {
+  const LocalBackend::Server server({.directory = folder.Path() + "/ours"}, clock);
+  const LocalBackend::Server stranger({.directory = folder.Path() + "/theirs"}, clock);
+  const BackendAddress address = BackendAddress::Load(server.AddressFile());
+  Nakama::Client api("https", address.host, address.port, address.key);
+  {
+    const CurlTransport transport(address.certificate);
+    const SessionRef session = Await(api.AuthenticateDeviceAsync("device-of-ann", "Ann"));
+    Await(api.UpdateAccountAsync(session, "Änn & co"));
+    EXPECT_THROW(Await(api.JoinGroupAsync(session, "none")), ApiResponseException);
+
+    std::vector<Task<ApiAccount>> burst;
+    for (int i = 0; i < 20; ++i) burst.push_back(api.GetAccountAsync(session));
+    Await(WhenAll(burst));
+    EXPECT_EQ(burst.back().Result().User.Username, "Änn & co");
+
+    // The same server under a name that its certificate does not carry.
+    Nakama::Client misnamed("https", "other.localhost", address.port, address.key);
+    EXPECT_THAT([&] { Await(misnamed.AuthenticateDeviceAsync("device-of-ann")); },
+                testing::ThrowsMessage<TransportException>(testing::HasSubstr("certificate")));
+  }
+  for (const std::string& trusted : {std::string(), stranger.CertificateFile()}) {
+    const CurlTransport transport(trusted);
+    EXPECT_THAT([&] { Await(api.AuthenticateDeviceAsync("device-of-ann")); },
+                testing::ThrowsMessage<TransportException>(testing::HasSubstr("certificate")));
+  }
+}
+
+// Answers the first request of each connection, and hangs up on the second once it has read it.
+class HangUpServer {
+ public:
+  HangUpServer() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_TRUE(bind(listener_, generic, size) == 0 && listen(listener_, 4) == 0 &&
+                getsockname(listener_, generic, &size) == 0);
+    port = ntohs(address.sin_port);
+    thread_ = std::jthread([this] { Serve(); });
+  }
+  ~HangUpServer() {
+    shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+  }
+
+  int port = 0;
+  std::atomic<int> requests = 0;
+
+ private:
+  bool ReadRequest(int connection) {
+    std::string text;
+    for (char c; !text.ends_with("\r\n\r\n"); text += c)
+      if (read(connection, &c, 1) != 1) return false;
+    ++requests;
+    return true;
+  }
+
+  void Serve() {
+    constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
+    for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0; close(connection))
+      if (ReadRequest(connection) && send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL) > 0)
+        ReadRequest(connection);
+  }
+
+  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  std::jthread thread_;
+};
+
+TEST_F(RealNetwork, AWriteOnAReusedConnectionThatDiesIsNotSentAgain) {
+  HangUpServer server;
+  CurlTransport transport;
+  const auto send = [&](const char* method) {
+    return transport.Send(
+        {.scheme = "http", .host = "127.0.0.1", .port = server.port, .method = method, .target = "/"});
+  };
+  EXPECT_EQ(Await(send("POST")).body, "{}");
+  EXPECT_THROW(Await(send("POST")), TransportException);
+  EXPECT_EQ(server.requests, 2);
+
+  // A read is harmless to repeat.
+  Await(send("GET"));
+  EXPECT_EQ(Await(send("GET")).status, 200);
+  EXPECT_EQ(server.requests, 5);
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing
