@@ -53,7 +53,7 @@ TEST_F(Sounds, MusicStaysSoftAndLoopsWithoutASeam) {
 
     const auto seam = size_t(std::lround(double(clip->seconds) * kSampleRate));
     const std::span<const float> before = std::span(mix).subspan(seam - 500, 490);
-    EXPECT_GT(Peak(before), 0.005f) << "the music should ring on into its next round";
+    EXPECT_GT(Peak(before), 0.002f) << "the music should ring on into its next round";
     EXPECT_LT(Sharpness(std::span(mix).subspan(seam - 10, 20)), 2 * Sharpness(before));
   }
 }

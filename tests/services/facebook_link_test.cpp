@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "frame/startup/constants.h"
+#include "kit/backend/nakama_system.h"
+#include "platform/device/protected_storage.h"
+#include "services/accounts/social_connect_system.h"
+#include "support/game_harness.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using namespace Client;
+
+class FacebookLink : public testing::Test {
+ protected:
+  FacebookLink() { OpenSettings(); }
+
+  void OpenSettings() {
+    game.LaunchToMenu();
+    game.OpenPage(PanelType::SettingsPanel);
+  }
+
+  void LogInAs(const std::string& name) {
+    game.Tap("SettingsPanel/ConnectFacebook");
+    game.Tap("LoginSheet/Name");
+    game.Type(name);
+    game.Tap("LoginSheet/Continue");
+    game.Wait(1);
+  }
+
+  void Dismiss(const std::string& popup) {
+    game.Tap(popup + "/Close");
+    game.Wait(1);
+  }
+
+  std::string LinkedId() {
+    return game.Await(game.Api().GetAccountAsync(game.SignInPlayer())).User.FacebookId;
+  }
+
+  GameHarness game;
+};
+
+TEST_F(FacebookLink, LinksSurvivesARestartAndUnlinks) {
+  LogInAs("Mika");
+  EXPECT_TRUE(game.Shows("Facebook Account Linked!"));
+  EXPECT_NE(LinkedId(), "");
+  EXPECT_TRUE(game.Find("UnlinkFacebook") && !game.Find("ConnectFacebook"));
+  EXPECT_EQ(game.transport->Requests("/link/facebook?sync=true").size(), 1u);
+  const auto events = game.sandbox->journal.Read(Sdk::LocalAnalyticsService::kName, "FacebookAcountLinked");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].values.at("source"), "Settings");
+
+  game.QuitEngine();
+  OpenSettings();
+  game.Tap("SettingsPanel/UnlinkFacebook");
+  game.WaitFor("SettingsPanel/ConnectFacebook");
+  EXPECT_EQ(LinkedId(), "");
+  EXPECT_FALSE(game.sandbox->facebook.IsLoggedIn());
+  EXPECT_EQ(game.Await(game.Coordinator().socialConnectSystem->UnlinkProvider(PlatformType::Facebook)),
+            UnlinkPlatformResponse::None);
+}
+
+TEST_F(FacebookLink, CancellingChangesNothing) {
+  game.Tap("SettingsPanel/ConnectFacebook");
+  game.Tap("LoginSheet/Cancel");
+  game.Wait(1);
+  EXPECT_TRUE(game.log.Contains("USER CANCELLED"));
+  EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("GeneralPopup"));
+  EXPECT_TRUE(game.transport->Requests("facebook").empty());
+}
+
+TEST_F(FacebookLink, AnotherAccountsIdentityIsOnlyLogged) {
+  game.Await(
+      game.Api().LinkFacebookAsync(game.SignInOther("Rival"), Sdk::LocalFacebook::TokenFor("Mika"), true));
+  const std::string userId = game.Coordinator().nakamaSystem->UserId();
+  const std::string savedToken = ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN);
+  LogInAs("Mika");
+  EXPECT_TRUE(game.log.Contains("other linked profile, userId: " + userId));
+  EXPECT_FALSE(game.log.Contains("sandbox:"));
+  EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("UnlinkFacebook"));
+  EXPECT_EQ(game.Coordinator().nakamaSystem->UserId(), userId);
+  EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), savedToken);
+}
+
+TEST_F(FacebookLink, EveryFailureShowsTheErrorDialogAndKeepsTheButton) {
+  const InProcessTransport::Fault serverError{.answer = Nakama::HttpResponse{500, R"({"code":13})"}};
+  const auto expectFailure = [&](const char* logged, const char* button) {
+    EXPECT_TRUE(game.log.Contains(logged)) << logged;
+    Dismiss("ErrorPopup");
+    EXPECT_TRUE(game.Find(button)) << logged;
+  };
+
+  game.transport->Inject("/link/facebook", serverError);
+  LogInAs("Mika");
+  expectFailure("reaching Nakama server", "ConnectFacebook");
+
+  game.transport->Inject("/link/facebook", {.refuse = true});
+  LogInAs("Mika");
+  expectFailure("while connection with Facebook", "ConnectFacebook");
+
+  // The link is made, but no account comes back.
+  game.transport->Inject("/link/facebook", {});
+  game.transport->Inject("/v2/account", {.answer = Nakama::HttpResponse{200, "{}"}});
+  LogInAs("Mika");
+  Dismiss("ErrorPopup");
+
+  LogInAs("Mika");
+  Dismiss("GeneralPopup");
+  game.transport->Inject("/unlink/facebook", serverError);
+  game.Tap("SettingsPanel/UnlinkFacebook");
+  game.Wait(1);
+  expectFailure("trying to unlink facebook", "UnlinkFacebook");
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing
