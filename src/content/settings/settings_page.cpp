@@ -78,7 +78,7 @@ void BuildSettingsPanel(SceneObject& page) {
 
   constexpr float kVersionHeight = 70;
   SceneObject& body =
-      AddRect(page, "Body", Place::Fill({44, 44, kPageTitleHeight, kFooterHeight + kVersionHeight}));
+      AddRect(page, "Body", Place::Fill({44, 44, kPageTitleHeight + 24, kFooterHeight + kVersionHeight}));
   BuildProfile(panel, AddSection(body, "Profile", 0, 0.28f));
   BuildSwitches(panel, AddSection(body, "Switches", 0.28f, 0.65f));
   BuildButtons(panel, AddSection(body, "Buttons", 0.65f, 1));

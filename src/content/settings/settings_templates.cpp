@@ -17,7 +17,7 @@ constexpr size_t kLongestName = 32;
 
 void BuildChangeNamePopup(SceneObject& root) {
   const PopupFrame frame = BuildPopupFrame(root, {.title = "Change Name", .size = {1040, 940}});
-  AddImage(frame.card, "Rays", Place::Around(Anchor::kTop, {0, -250}, Vec2(420)), Art("rays"), kGold);
+  AddImage(frame.card, "Rays", Place::Around(Anchor::kTop, {0, -250}, Vec2(360)), Art("rays"), kGold);
   AddIcon(frame.card, "Hat", Place::Around(Anchor::kTop, {0, -250}, Vec2(250)), Art("chef_hat"));
   AddText(frame.card, "Question", Place::Top(400, 80, 70), "What shall we call you, chef?", Line(58));
 
