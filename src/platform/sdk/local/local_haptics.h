@@ -8,7 +8,7 @@ namespace Vorne::Sdk {
 // A desktop has no vibration motor: each buzz becomes a line of the journal.
 class LocalHaptics final : public Haptics {
  public:
-  static constexpr const char* kSdk = "haptics";
+  static constexpr const char* kName = "haptics";
 
   explicit LocalHaptics(Journal& journal) : journal_(journal) {}
 
@@ -19,7 +19,7 @@ class LocalHaptics final : public Haptics {
 
  private:
   void Buzz(const char* pattern) {
-    if (ready_ && focused_) journal_.Write(kSdk, pattern);
+    if (ready_ && focused_) journal_.Write(kName, pattern);
   }
 
   Journal& journal_;
