@@ -93,7 +93,7 @@ void BuildMainMenuScreen(SceneObject& root) {
   for (const Page& page : kPages) {
     SceneObject& object = AddRect(pages, page.name, Column(RectTransform::CanvasSize().x));
     object.Add<RectMask>();
-    if (page.build) page.build(object);  // WIRE(frame): drop the test
+    page.build(object);
     screen.MainMenuScreenPanels.push_back(object.Get<MainMenuScreenBasePanel>());
   }
 
