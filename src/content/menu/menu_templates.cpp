@@ -117,16 +117,16 @@ void BuildWalletBar(SceneObject& root) {
   wallet.bg = AddBand(bar, Place::Bottom);
   SceneObject& fields = AddRect(bar, "Fields", Place::Fill({20, 20, 14, 24}));
   fields.Add<LayoutGroup>(LayoutGroup::Def{
-      .direction = LayoutGroup::Direction::Horizontal, .spacing = 16, .alignment = Anchor::kCenter});
+      .direction = LayoutGroup::Direction::Horizontal, .spacing = 26, .alignment = Anchor::kCenter});
 
   const auto addField = [&](const char* name, float width, const char* icon) -> Text& {
     return AddPillCounter(fields, name, Place::Center({width, kSmallestButton}), Art(icon));
   };
   const auto makeButton = [](Text& amount) -> Button& { return MakePressable(*amount.Object().Parent()); };
-  wallet.coinsText = addField("Coins", 390, "coin");
-  wallet.likesText = addField("Likes", 280, "like");
-  wallet.starsText = addField("Stars", 250, "star");
-  wallet.refillTickets = addField("Tickets", 234, "ticket");
+  wallet.coinsText = addField("Coins", 384, "coin");
+  wallet.likesText = addField("Likes", 272, "like");
+  wallet.starsText = addField("Stars", 238, "star");
+  wallet.refillTickets = addField("Tickets", 230, "ticket");
   wallet.coinsBtn = makeButton(*wallet.coinsText);
   wallet.likesBtn = makeButton(*wallet.likesText);
   wallet.starsBtn = makeButton(*wallet.starsText);

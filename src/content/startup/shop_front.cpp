@@ -11,9 +11,9 @@ using namespace Theme;
 
 namespace {
 
-constexpr float kCounterHeight = 520;
+constexpr float kCounterHeight = 540;
 // The title keeps its share of the height on a taller phone.
-constexpr Vec2 kTitleAnchor{0.5f, 0.655f};
+constexpr Vec2 kTitleAnchor{0.5f, 0.67f};
 
 struct Dish {
   const char* id;
@@ -21,13 +21,15 @@ struct Dish {
   float side, tilt;
 };
 
-constexpr Dish kFlyingDishes[] = {{"R2C3L3", {-440, 420}, 250, 14},
-                                  {"R2A1L3", {450, 430}, 240, -12},
-                                  {"R2C1L3", {-450, -400}, 240, -10},
-                                  {"R2C2L1", {460, -390}, 200, 16},
-                                  {"R2A2L1", {0, -440}, 200, 0}};
+constexpr Dish kFlyingDishes[] = {
+    {"R2C3L3", {-450, 400}, 240, 14}, {"R2A1L3", {460, 410}, 220, -12}, {"R2C1L3", {-390, -440}, 220, -10},
+    {"R2C2L3", {390, -440}, 220, 10}, {"R2A2L1", {0, -450}, 190, 0},
+};
 constexpr Dish kServedDishes[] = {
-    {"R2B1L5", {-400, 20}, 270, 0}, {"R2C2L5", {400, 25}, 290, 0}, {"R2A3L4", {0, 0}, 320, 0}};
+    {"R2B1L5", {-400, -34}, 240, 0},
+    {"R2A3L4", {0, -44}, 270, 0},
+    {"R2C2L5", {400, -30}, 250, 0},
+};
 
 void Sway(Tween tween) { tween.SetLoops(Tween::kForever, LoopType::Yoyo).SetEase(Ease::InOutSine); }
 
@@ -55,7 +57,7 @@ void AddTitle(SceneObject& root) {
 }
 
 void AddCounter(SceneObject& root, std::string caption) {
-  constexpr float kTopHeight = 150;
+  constexpr float kTopHeight = 220;
   for (const auto& [guest, x] : {std::pair{"1", -400.f}, {"4", 400.f}, {"0", 0.f}})
     AddIcon(root, "Guest", Place::At(Anchor::kBottom, {x, kCounterHeight + (x == 0 ? -6 : -24)}, {450, 495}),
             Art(std::string("customers/") + guest));
@@ -69,7 +71,7 @@ void AddCounter(SceneObject& root, std::string caption) {
   SceneObject& top = AddRect(counter, "Top", Place::Top(0, kTopHeight, -60));
   DressAsSlab(top, {.color = kWood, .lip = 34});
   for (const Dish& dish : kServedDishes) AddDish(top, {0.5f, 0.9f}, dish);
-  AddText(counter, "Caption", Place::Bottom(150, 110, 60), std::move(caption), Outlined(76, kNavy));
+  AddText(counter, "Caption", Place::Bottom(130, 110, 60), std::move(caption), Outlined(76, kNavy));
 }
 
 }  // namespace

@@ -52,10 +52,9 @@ void BuildLoadingOverlay(SceneObject& root) {
 
   auto& overlay = root.Add<LoadingOverlay>();
   overlay.rotatingBG =
-      AddImage(root, "Rays", Place::Center(Vec2(860)), Art("rays"), Lighter(kGold, 0.4f)).Rectangle();
-  AddRounded(root, "Rim", Place::Center(Vec2(400)), kPaper, 200);
-  AddRounded(root, "Plate", Place::Center(Vec2(376)), kBlue, 188).bottomColor = kNavy;
-  overlay.loadingRing = AddIcon(root, "Ring", Place::Center(Vec2(356)), Art("loading_ring")).Rectangle();
+      AddImage(root, "Rays", Place::Center(Vec2(1000)), Art("rays"), Lighter(kGold, 0.4f)).Rectangle();
+  AddRounded(root, "Plate", Place::Center(Vec2(380)), kBlue, 190).bottomColor = kNavy;
+  overlay.loadingRing = AddIcon(root, "Ring", Place::Center(Vec2(460)), Art("loading_ring")).Rectangle();
   overlay.chefHat = AddIcon(root, "Hat", Place::Center(Vec2(200)), Art("chef_hat")).Rectangle();
   // It rocks from here to as far the other way.
   overlay.chefHat->Object().localRotation = Euler({0, 0, -10});
@@ -80,6 +79,10 @@ SceneObject& AddButtonArea(SceneObject& card) {
 void BuildGeneralPopup(SceneObject& root) {
   const PopupFrame frame = BuildPopupFrame(root, {.size = {1040, 600}});
   SceneObject& ribbon = *frame.title.Object().Parent();
+  Image& pattern = AddImage(frame.card, "Pattern", Place::Fill({30, 30, 30, 40}), Art("food_pattern"),
+                            kWood.WithAlpha(0.1f));
+  pattern.tiled = true;
+  pattern.Object().SetSiblingIndex(ribbon.SiblingIndex());
   // Crowns the ribbon, or the card's edge when there is no title.
   AddIcon(frame.card, "Crest", Place::Around(Anchor::kTop, {0, 62}, Vec2(230)), Art("chef_hat"))
       .Object()
@@ -93,7 +96,7 @@ void BuildGeneralPopup(SceneObject& root) {
   popup.titleRect = ribbon.Rectangle();
   popup.closeButton = frame.close;
   popup.message = AddText(AddRect(frame.card, "Body", Place::Fill({.top = -20})), "Message",
-                          Place::Fill({90, 90, 0, 0}), "", Paragraph(64));
+                          Place::Fill({90, 90, 0, 0}), "", Paragraph(72));
 
   SceneObject& buttons = AddButtonArea(frame.card);
   popup.buttonsHolder = buttons.Rectangle();

@@ -15,28 +15,28 @@ constexpr Color kFalling{1, 0, 0}, kRising{0, 1, 0};
 }  // namespace
 
 void CoinCounter::Show(int64_t coins) {
-  if (!coinColor_) coinColor_ = Label().color;
-  if (count_) Emphasize(*coinColor_, 1);
-  count_ = false;
-  currentCoins_ = double(coins);
+  if (!coinColor) coinColor = Label().color;
+  if (_count) Emphasize(*coinColor, 1);
+  _count = false;
+  _currentCoins = double(coins);
   Print();
 }
 
 void CoinCounter::CountTo(int64_t coins) {
-  if (!coinColor_) coinColor_ = Label().color;
-  startCoins_ = currentCoins_;
-  countTarget_ = double(coins);
-  if (startCoins_ == countTarget_) return;
-  count_ = true;
-  Emphasize(countTarget_ < startCoins_ ? kFalling : kRising, 1.15f);
+  if (!coinColor) coinColor = Label().color;
+  _startCoins = _currentCoins;
+  _countTarget = double(coins);
+  if (_startCoins == _countTarget) return;
+  _count = true;
+  Emphasize(_countTarget < _startCoins ? kFalling : kRising, 1.15f);
 }
 
 void CoinCounter::Update() {
-  if (!count_) return;
-  const double distance = countTarget_ - startCoins_;
-  currentCoins_ += World::Get().DeltaTime() * kCountsPerSecond * distance;
-  if (distance * (currentCoins_ - countTarget_) >= 0)
-    Show(int64_t(countTarget_));
+  if (!_count) return;
+  const double distance = _countTarget - _startCoins;
+  _currentCoins += World::Get().DeltaTime() * kCountsPerSecond * distance;
+  if (distance * (_currentCoins - _countTarget) >= 0)
+    Show(int64_t(_countTarget));
   else
     Print();
 }
@@ -47,7 +47,7 @@ void CoinCounter::Emphasize(Color color, float scale) {
   TweenScale(Object(), scale, 0.15f);
 }
 
-void CoinCounter::Print() { Label().SetText(std::to_string(std::llround(currentCoins_))); }
+void CoinCounter::Print() { Label().SetText(std::to_string(std::llround(_currentCoins))); }
 
 Text& CoinCounter::Label() const { return *Handle(Object().Get<Text>()); }
 

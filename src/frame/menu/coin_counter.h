@@ -21,10 +21,10 @@ class CoinCounter final : public Component {
   void Print();
   Text& Label() const;
 
-  bool count_ = false;
-  double startCoins_ = 0, currentCoins_ = 0, countTarget_ = 0;
+  bool _count = false;
+  double _startCoins = 0, _currentCoins = 0, _countTarget = 0;
   // The text's own colour.
-  std::optional<Color> coinColor_;
+  std::optional<Color> coinColor;
 };
 
 }  // namespace Vorne::Client

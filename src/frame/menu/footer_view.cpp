@@ -43,9 +43,9 @@ void FooterView::ShowPanel(int btnIndex) { MainMenuScreen::ScrollCurrentScreenTo
 
 Task<> FooterView::SelectButton(int btnIndex) {
   // The first selection comes before the tabs have been laid out.
-  if (!currentIndex_) co_await WaitSeconds(0.01);
-  if (currentIndex_) Deselect(*currentIndex_);
-  currentIndex_ = btnIndex;
+  if (!_currentIndex) co_await WaitSeconds(0.01);
+  if (_currentIndex) Deselect(*_currentIndex);
+  _currentIndex = btnIndex;
 
   SceneObject& tab = Tab(btnIndex);
   // The tab moves as it widens, so the marker is sent after it once more.

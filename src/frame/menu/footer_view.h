@@ -30,7 +30,7 @@ class FooterView final : public BaseView {
   void Deselect(int index);
   void MoveHighlightTo(int index);
 
-  std::optional<int> currentIndex_;
+  std::optional<int> _currentIndex;
   Tween widening_;
 };
 

@@ -7,14 +7,14 @@
 namespace Vorne::Client {
 
 void ScrollRectNested::Start() {
-  parentScrollSnapRect_ = Object().GetInParent<ScrollSnapRect>();
-  if (parentScrollSnapRect_) parentScrollRect_ = parentScrollSnapRect_->Object().Get<ScrollRect>();
+  parentScrollSnapRect = Object().GetInParent<ScrollSnapRect>();
+  if (parentScrollSnapRect) parentScrollRect = parentScrollSnapRect->Object().Get<ScrollRect>();
 }
 
 void ScrollRectNested::HandOn(void (DragHandler::*hook)(const PointerEvent&), const PointerEvent& event) {
-  if (!parentScrollRect_) return;
-  (*parentScrollRect_.*hook)(event);
-  (*parentScrollSnapRect_.*hook)(event);
+  if (!parentScrollRect) return;
+  (*parentScrollRect.*hook)(event);
+  (*parentScrollSnapRect.*hook)(event);
 }
 
 void ScrollRectNested::OnPotentialDrag(const PointerEvent& event) {
@@ -24,24 +24,23 @@ void ScrollRectNested::OnPotentialDrag(const PointerEvent& event) {
 
 void ScrollRectNested::OnBeginDrag(const PointerEvent& event) {
   const Vec2 reach = glm::abs(event.delta);
-  routeToParent_ = (!horizontal && reach.x > reach.y) || (!vertical && reach.x < reach.y);
-  routeToParent_ ? HandOn(&DragHandler::OnBeginDrag, event) : ScrollRect::OnBeginDrag(event);
+  routeToParent = (!horizontal && reach.x > reach.y) || (!vertical && reach.x < reach.y);
+  routeToParent ? HandOn(&DragHandler::OnBeginDrag, event) : ScrollRect::OnBeginDrag(event);
 }
 
 void ScrollRectNested::OnDrag(const PointerEvent& event) {
-  routeToParent_ ? HandOn(&DragHandler::OnDrag, event) : ScrollRect::OnDrag(event);
+  routeToParent ? HandOn(&DragHandler::OnDrag, event) : ScrollRect::OnDrag(event);
 }
 
 void ScrollRectNested::OnEndDrag(const PointerEvent& event) {
-  std::exchange(routeToParent_, false) ? HandOn(&DragHandler::OnEndDrag, event)
-                                       : ScrollRect::OnEndDrag(event);
+  std::exchange(routeToParent, false) ? HandOn(&DragHandler::OnEndDrag, event) : ScrollRect::OnEndDrag(event);
 }
 
 void ScrollRectNested::OnDisable() {
   ScrollRect::OnDisable();
   // The drag's end would never arrive, and the pager would be left between two pages.
-  if (std::exchange(routeToParent_, false) && parentScrollRect_ &&
-      parentScrollRect_->Object().IsActiveInHierarchy())
+  if (std::exchange(routeToParent, false) && parentScrollRect &&
+      parentScrollRect->Object().IsActiveInHierarchy())
     HandOn(&DragHandler::OnEndDrag, {});
 }
 

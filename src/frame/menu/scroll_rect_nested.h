@@ -20,9 +20,9 @@ class ScrollRectNested final : public ScrollRect {
   // Passes a drag event to the pager's scroll view and to the pager.
   void HandOn(void (DragHandler::*hook)(const PointerEvent&), const PointerEvent& event);
 
-  Handle<ScrollRect> parentScrollRect_;
-  Handle<ScrollSnapRect> parentScrollSnapRect_;
-  bool routeToParent_ = false;
+  Handle<ScrollRect> parentScrollRect;
+  Handle<ScrollSnapRect> parentScrollSnapRect;
+  bool routeToParent = false;
 };
 
 }  // namespace Vorne::Client

@@ -10,36 +10,36 @@
 namespace Vorne::Client {
 
 void ScrollSnapRect::Setup() {
-  scrollRect_ = Object().Get<ScrollRect>();
-  container_ = scrollRect_->content;
-  lerp_ = false;
-  previousPageSelectionIndex_ = -1;
+  _scrollRectComponent = Object().Get<ScrollRect>();
+  _container = _scrollRectComponent->content;
+  _lerp = false;
+  _previousPageSelectionIndex = -1;
 
-  const int count = container_->Object().ChildCount();
+  const int count = _container->Object().ChildCount();
   const int width = int(Object().Rectangle().Size().x), total = count * width;
-  fastSwipeThresholdMaxLimit_ = width;
-  container_->SetSizeDelta(Vec2(total, 0));
-  panelPositions_.clear();
+  _fastSwipeThresholdMaxLimit = width;
+  _container->SetSizeDelta(Vec2(total, 0));
+  _panelPositions.clear();
   for (int i = 0; i < count; ++i) {
     const int x = width / 2 - total / 2 + i * width;
-    container_->Object().Child(i).Rectangle().SetAnchoredPosition(Vec2(x, 0));
-    panelPositions_.emplace_back(-x, 0);
+    _container->Object().Child(i).Rectangle().SetAnchoredPosition(Vec2(x, 0));
+    _panelPositions.emplace_back(-x, 0);
   }
   SetPanel(startingPanel);
 }
 
 int ScrollSnapRect::Clamp(int panelIndex) const {
-  return std::clamp(panelIndex, 0, int(panelPositions_.size()) - 1);
+  return std::clamp(panelIndex, 0, int(_panelPositions.size()) - 1);
 }
 
 void ScrollSnapRect::SetPanel(int panelIndex) {
-  currentPanel_ = Clamp(panelIndex);
-  container_->SetAnchoredPosition(panelPositions_[currentPanel_]);
+  _currentPanel = Clamp(panelIndex);
+  _container->SetAnchoredPosition(_panelPositions[_currentPanel]);
 }
 
 void ScrollSnapRect::LerpToPanel(int panelIndex) {
-  currentPanel_ = Clamp(panelIndex);
-  lerp_ = true;
+  _currentPanel = Clamp(panelIndex);
+  _lerp = true;
 }
 
 void ScrollSnapRect::SetTargetForMainScreen(int targetIndex) {
@@ -47,50 +47,50 @@ void ScrollSnapRect::SetTargetForMainScreen(int targetIndex) {
 }
 
 void ScrollSnapRect::Update() {
-  if (!lerp_) return;
-  const Vec2 target = panelPositions_[currentPanel_];
+  if (!_lerp) return;
+  const Vec2 target = _panelPositions[_currentPanel];
   Vec2 position =
-      Lerp(container_->AnchoredPosition(), target, Clamp01(decelerationRate * World::Get().DeltaTime()));
+      Lerp(_container->AnchoredPosition(), target, Clamp01(decelerationRate * World::Get().DeltaTime()));
   if (glm::distance(position, target) < 0.5f) {
     position = target;
-    lerp_ = false;
-    scrollRect_->velocity = Vec2(0);
+    _lerp = false;
+    _scrollRectComponent->velocity = Vec2(0);
   }
-  container_->SetAnchoredPosition(position);
-  SetPanelSelection(currentPanel_);
+  _container->SetAnchoredPosition(position);
+  SetPanelSelection(_currentPanel);
 }
 
-void ScrollSnapRect::OnBeginDrag(const PointerEvent&) { lerp_ = dragging_ = false; }
+void ScrollSnapRect::OnBeginDrag(const PointerEvent&) { _lerp = _dragging = false; }
 
 void ScrollSnapRect::OnDrag(const PointerEvent&) {
-  if (std::exchange(dragging_, true)) return SetPanelSelection(NearestPanel());
-  timeStamp_ = Clock::Get().Seconds();
-  startPosition_ = container_->AnchoredPosition();
+  if (std::exchange(_dragging, true)) return SetPanelSelection(NearestPanel());
+  _timeStamp = Clock::Get().Seconds();
+  _startPosition = _container->AnchoredPosition();
 }
 
 void ScrollSnapRect::OnEndDrag(const PointerEvent&) {
-  const float travel = startPosition_.x - container_->AnchoredPosition().x;
-  const bool fastSwipe = Clock::Get().Seconds() - timeStamp_ < fastSwipeThresholdTime &&
+  const float travel = _startPosition.x - _container->AnchoredPosition().x;
+  const bool fastSwipe = Clock::Get().Seconds() - _timeStamp < fastSwipeThresholdTime &&
                          std::abs(travel) > float(fastSwipeThresholdDistance) &&
-                         std::abs(travel) < float(fastSwipeThresholdMaxLimit_);
+                         std::abs(travel) < float(_fastSwipeThresholdMaxLimit);
   if (!fastSwipe)
     SetTargetForMainScreen(NearestPanel());
   else if (travel > 0)
     NextPanel();
   else
     PreviousPanel();
-  dragging_ = false;
+  _dragging = false;
 }
 
 int ScrollSnapRect::NearestPanel() const {
-  const auto distance = [position = container_->AnchoredPosition()](Vec2 page) {
+  const auto distance = [position = _container->AnchoredPosition()](Vec2 page) {
     return glm::distance(page, position);
   };
-  return int(std::ranges::min_element(panelPositions_, {}, distance) - panelPositions_.begin());
+  return int(std::ranges::min_element(_panelPositions, {}, distance) - _panelPositions.begin());
 }
 
 void ScrollSnapRect::SetPanelSelection(int panelIndex) {
-  if (std::exchange(previousPageSelectionIndex_, panelIndex) != panelIndex)
+  if (std::exchange(_previousPageSelectionIndex, panelIndex) != panelIndex)
     mainMenuScreen->OnPanelFocused(PanelType(panelIndex));
 }
 

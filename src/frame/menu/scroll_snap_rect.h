@@ -24,8 +24,8 @@ class ScrollSnapRect final : public Component, public DragHandler {
   void SetPanel(int panelIndex);
   void LerpToPanel(int panelIndex);
   // These three page the whole menu, its footer included.
-  void NextPanel() { SetTargetForMainScreen(currentPanel_ + 1); }
-  void PreviousPanel() { SetTargetForMainScreen(currentPanel_ - 1); }
+  void NextPanel() { SetTargetForMainScreen(_currentPanel + 1); }
+  void PreviousPanel() { SetTargetForMainScreen(_currentPanel - 1); }
   void SetTargetForMainScreen(int targetIndex);
 
   void OnBeginDrag(const PointerEvent& event) override;
@@ -38,17 +38,17 @@ class ScrollSnapRect final : public Component, public DragHandler {
   int NearestPanel() const;
   void SetPanelSelection(int panelIndex);
 
-  Handle<ScrollRect> scrollRect_;
-  Handle<RectTransform> container_;
+  Handle<ScrollRect> _scrollRectComponent;
+  Handle<RectTransform> _container;
   // Where the container stands to show each page.
-  std::vector<Vec2> panelPositions_;
-  int fastSwipeThresholdMaxLimit_ = 0;
+  std::vector<Vec2> _panelPositions;
+  int _fastSwipeThresholdMaxLimit = 0;
   // The page it stands on or snaps to, and the one last reported as focused.
-  int currentPanel_ = 0, previousPageSelectionIndex_ = -1;
-  bool lerp_ = false, dragging_ = false;
+  int _currentPanel = 0, _previousPageSelectionIndex = -1;
+  bool _lerp = false, _dragging = false;
   // Of the drag's first step.
-  double timeStamp_ = 0;
-  Vec2 startPosition_{0};
+  double _timeStamp = 0;
+  Vec2 _startPosition{0};
 };
 
 }  // namespace Vorne::Client

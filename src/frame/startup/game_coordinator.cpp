@@ -207,6 +207,8 @@ void GameCoordinator::ShowNoInternetPopup() {
     // Closing it would leave the player with nothing to press.
     popup.close->Object().SetActive(false);
     const auto retry = [this, &popup] {
+      // It could not be hidden yet, and would stay for a second tap.
+      if (!popup.isActive()) return;
       if (!networkSystem->IsReachable()) return logger->Warn("Network is still not reachable");
       popup.Hide();
       StartUp();

@@ -100,7 +100,7 @@ Task<> UISystem::OpenPopupView(PopupType type, PopupCallback onInstatiated, Call
   if (!popup) co_return SwitchInput(true);
 
   popup->PlayShowAnimation([=, this] {
-    currentPopups_[popup->instanceId()] = {popup};
+    currentPopups[popup->instanceId()] = {popup};
     SwitchInput(true);
     if (onCompleted) onCompleted();
   });
@@ -110,20 +110,20 @@ Task<> UISystem::OpenPopupView(PopupType type, PopupCallback onInstatiated, Call
 
 void UISystem::HidePopup(IPopup& popup) {
   const int id = popup.instanceId();
-  const auto open = currentPopups_.find(id);
-  if (open == currentPopups_.end())
+  const auto open = currentPopups.find(id);
+  if (open == currentPopups.end())
     return Logger().Info("Requested hide popup but there is no " + std::to_string(id));
   if (std::exchange(open->second.hiding, true)) return;
 
   IgnoreTaps(popup);
   popup.PlayHideAnimation([this, id, view = open->second.view] {
     view->viewObject().Destroy();
-    currentPopups_.erase(id);
+    currentPopups.erase(id);
   });
 }
 
 void UISystem::ShowOverlay(OverlayType type, OverlayCallback onInstantiated, OverlayCallback onCompleted) {
-  if (currentOverlays_.contains(type))
+  if (currentOverlays.contains(type))
     Logger().Info(std::string("Requested same panel again while it is open: ") + NameOf(type));
   else
     OpenOverlayView(type, std::move(onInstantiated), std::move(onCompleted));
@@ -132,22 +132,22 @@ void UISystem::ShowOverlay(OverlayType type, OverlayCallback onInstantiated, Ove
 Task<> UISystem::OpenOverlayView(OverlayType type, OverlayCallback onInstantiated,
                                  OverlayCallback onCompleted) {
   const int request = ++overlayRequests_;
-  currentOverlays_[type] = {.request = request};
+  currentOverlays[type] = {.request = request};
   const auto isWanted = [&] {
-    return currentOverlays_.contains(type) && currentOverlays_[type].request == request;
+    return currentOverlays.contains(type) && currentOverlays[type].request == request;
   };
 
   co_await NextFrame();
   if (!isWanted()) co_return;
   const Handle overlay = Create<BaseOverlay>("Overlay", NameOf(type));
   if (!overlay) {
-    currentOverlays_.erase(type);
+    currentOverlays.erase(type);
     co_return;
   }
   // Its own hooks may have asked to hide it.
   if (!isWanted()) co_return overlay->viewObject().Destroy();
 
-  currentOverlays_[type].view = overlay;
+  currentOverlays[type].view = overlay;
   overlay->PlayShowAnimation([=] {
     overlay->OnFocus();
     if (overlay && onCompleted) onCompleted(*overlay);
@@ -156,12 +156,12 @@ Task<> UISystem::OpenOverlayView(OverlayType type, OverlayCallback onInstantiate
 }
 
 void UISystem::HideOverlay(OverlayType type) {
-  const auto open = currentOverlays_.find(type);
-  if (open == currentOverlays_.end())
+  const auto open = currentOverlays.find(type);
+  if (open == currentOverlays.end())
     return Logger().Info(std::string("Requested hide panel but there is no ") + NameOf(type));
   const Handle<BaseOverlay> overlay = open->second.view;
   if (!overlay) {
-    currentOverlays_.erase(open);
+    currentOverlays.erase(open);
     return;
   }
   if (!overlay->isActive() || std::exchange(open->second.hiding, true)) return;
@@ -169,13 +169,13 @@ void UISystem::HideOverlay(OverlayType type) {
   IgnoreTaps(*overlay);
   overlay->PlayHideAnimation([this, type, overlay] {
     overlay->viewObject().Destroy();
-    currentOverlays_.erase(type);
+    currentOverlays.erase(type);
   });
 }
 
 bool UISystem::IsHiding(OverlayType type) const {
-  const auto open = currentOverlays_.find(type);
-  return open != currentOverlays_.end() && open->second.hiding;
+  const auto open = currentOverlays.find(type);
+  return open != currentOverlays.end() && open->second.hiding;
 }
 
 }  // namespace Vorne::Client

@@ -68,8 +68,8 @@ class UISystem final : public Component, public Roz::IInitializeSystem, public R
   bool initialized_ = false, onScreenTransition_ = false;
   Handle<BaseScreen> currentScreen_;
   std::vector<ScreenType> screenHistory_;
-  std::map<int, OpenPopup> currentPopups_;
-  std::map<OverlayType, OpenOverlay> currentOverlays_;
+  std::map<int, OpenPopup> currentPopups;
+  std::map<OverlayType, OpenOverlay> currentOverlays;
   int overlayRequests_ = 0;
 };
 
