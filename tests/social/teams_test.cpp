@@ -1,0 +1,235 @@
+#include <set>
+
+#include "frame/ui/custom_events.h"
+#include "kit/backend/team_nakama_system.h"
+#include "social/social_fixture.h"
+#include "social/teams/team_metadata.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using namespace Client;
+using namespace Nakama::GroupState;
+using Roster = std::map<std::string, int>;
+
+class Teams : public SocialFixture {
+ protected:
+  void ViewOwnTeam() {
+    Tap("MyTeamPanel/ViewTeam");
+    WaitFor("ViewTeamOverlay/ViewTeamListItem");
+  }
+  size_t Polls() const { return Calls("/group?"); }
+};
+
+TEST(TeamMetadata, ReadsOnlyWhatIsUsable) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {R"({"icon":"3","min_entry":-1})", -1}, {"{}", 0}, {"", {}}, {"[5]", {}}, {R"({"min_entry":"5"})", {}},
+      {R"({"min_entry":4294967301})", {}}};
+  for (const auto& [text, level] : cases) {
+    const auto metadata = TeamMetadata::FromJson(text);
+    EXPECT_EQ(metadata ? std::optional(metadata->MinLevel) : std::nullopt, level) << text;
+  }
+}
+
+TEST_F(Teams, OpenOnDayThreeAndCanBeFoundedOnDayFive) {
+  OpenTeams(2);
+  EXPECT_TRUE(Find("TeamNotAvailablePanel"));
+
+  SetDay(SignInPlayer(), 4);
+  WaitForText("No teams yet");
+  Tap("CreateTab");
+  WaitFor("CreateTeamPanel/NotAvailable");
+  EXPECT_FALSE(Find("CreateButton"));
+
+  SetDay(SignInPlayer(), 5);
+  Tap("JoinTab");
+  Tap("CreateTab");
+  WaitFor("CreateButton");
+}
+
+TEST_F(Teams, PollsOnlyInFocusAndSparesAFailingBackend) {
+  OpenTeams();
+  transport->ClearRequests();
+  Wait(10.5);
+  EXPECT_EQ(Polls(), 2);
+
+  // The first failure is retried at once, and the next ones after the usual pause.
+  transport->reachable = false;
+  transport->ClearRequests();
+  WaitUntil([&] { return Polls() > 0; }, "a poll");
+  Wait(11);
+  EXPECT_EQ(Polls(), 4);
+  EXPECT_TRUE(Find("NoTeamPanel"));
+
+  transport->reachable = true;
+  OpenPage(PanelType::SettingsPanel);
+  transport->ClearRequests();
+  Wait(12);
+  EXPECT_EQ(Polls(), 0);
+}
+
+TEST_F(Teams, FoundAClosedTeamApproveHandOverAndLeave) {
+  OtherPlayer ana(*this, "Ana", {.day = 9, .likes = 70}), self = OtherPlayer::Self(*this);
+  OpenTeams(5);
+  int walletUpdates = 0;
+  const Subscription counting = CustomEvents::Get().WalletUpdated.Subscribe([&] { ++walletUpdates; });
+  Tap("CreateTab");
+  Tap("CreateButton");
+  WaitForText("Missing Info");
+  Tap("GeneralPopup/Close");
+
+  Fill("CreateTeamPanel/Name", "<size=9>{0} \"Пицца\" 🍕");
+  Fill("CreateTeamPanel/Description", "寿司");
+  Tap("CreateTeamPanel/Type/Next");
+  Tap("CreateTeamPanel/MinLevel/Previous");
+  Tap("CreateTeamPanel/Logo/Previous");
+  TapTwice("CreateButton");
+  WaitForText("MY TEAM");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("<size=9>{0} \"Пицца\" 🍕"));
+  EXPECT_EQ(Calls("CreateTeamAsync"), 1);
+  EXPECT_EQ(Wallet("coins"), 0);
+  EXPECT_EQ(walletUpdates, 1);
+  const auto created = sandbox->journal.Read(Sdk::LocalAnalyticsService::kName, "createdTeam");
+  ASSERT_EQ(created.size(), 1);
+  EXPECT_EQ(created[0].values.at("type"), "False");
+  EXPECT_EQ(created[0].values.at("min_level"), "4");
+  const std::string team = created[0].values.at("id");
+  EXPECT_EQ(Coordinator().teamNakamaSystem->Team()->Icon, "11");
+
+  ana.Join(team);
+  Tap("ChatRequestListItem/Yes");
+  EXPECT_FALSE(Find("ChatRequestListItem"));
+  WaitForPoll();
+  ViewOwnTeam();
+  EXPECT_EQ(Column("Roster", "Name")[0], "Ana");
+  EXPECT_EQ(Column("Roster", "Figure"), (Texts{"9", "5"}));
+  EXPECT_EQ(Column("Roster", "Amount"), (Texts{"70", "0"}));
+  EXPECT_EQ(Column("Roster", "Role"), Texts{"Leader"});
+  for (const char* text : {"寿司", "2/50", "Close", "4", "14"}) EXPECT_TRUE(Shows(text)) << text;
+
+  TapTwice("ViewTeamOverlay/Leave");
+  WaitFor("NoTeamPanel");
+  EXPECT_EQ(Calls("/promote"), 2);
+  EXPECT_EQ(ana.Roster(team), (Roster{{ana.Id(), kSuperadmin}}));
+
+  Tap("CreateTab");
+  Tap("CreateButton");
+  WaitForText("Not enough coins");
+  EXPECT_EQ(Calls("CreateTeamAsync"), 1);
+}
+
+TEST_F(Teams, FindAClosedTeamAskToJoinBeApprovedAndBeKicked) {
+  OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
+  const std::string team = ana.Found({.name = "Sushi Squad", .open = false});
+  OtherPlayer(*this, "Ben").Found({.name = "Ramen Rockets"});
+  OpenTeams(3);
+  EXPECT_EQ(Column("JoinTeamPanel", "Members"), (Texts{"1/50", "1/50"}));
+
+  Tap("SearchTab");
+  Fill("NoTeamPanel/SearchField", "su");
+  Tap("NoTeamPanel/SearchButton");
+  WaitForText("Please enter at least 3 characters");
+  Tap("GeneralPopup/Close");
+  Fill("NoTeamPanel/SearchField", "x");
+  Tap("NoTeamPanel/SearchButton");
+  WaitForText("No result");
+  Tap("SearchTab");
+  Fill("NoTeamPanel/SearchField", "sushi");
+  PressKey(KeyPress::Key::Done);
+  Tap("SearchTeamPanel/View");
+  EXPECT_EQ(Column("SearchTeamPanel", "Name"), Texts{"Sushi Squad"});
+  TapTwice("ViewTeamOverlay/Join");
+  WaitUntil([&] { return !Find("ViewTeamOverlay"); }, "the team view to close");
+  EXPECT_EQ(Column("SearchTeamPanel", "Label"), Texts{"Pending"});
+  EXPECT_EQ(ana.Roster(team).at(self.Id()), kJoinRequest);
+  EXPECT_EQ(Calls("/join"), 1);
+
+  WaitForPoll();
+  Tap("SearchTeamPanel/View");
+  WaitFor("ViewTeamOverlay/Pending");
+  EXPECT_FALSE(Find("ViewTeamOverlay/Join"));
+  Tap("ViewTeamOverlay/Close");
+  Tap("JoinTab");
+  Wait(0.5);
+  const Texts labels = Column("JoinTeamPanel", "Label");
+  EXPECT_EQ(std::multiset(labels.begin(), labels.end()), (std::multiset<std::string>{"Pending", "VIEW"}));
+
+  ana.Approve(team, self.Id());
+  WaitForText("MY TEAM");
+  ana.Kick(team, self.Id());
+  WaitFor("NoTeamPanel");
+  Wait(0.5);
+  EXPECT_EQ(Column("JoinTeamPanel", "Label"), (Texts{"VIEW", "VIEW"}));
+}
+
+TEST_F(Teams, JoiningNeedsTheLevelAndSurvivesAFailure) {
+  OtherPlayer(*this, "Ana").Found({.name = "Veterans", .minLevel = 10});
+  OpenTeams(9);
+  Tap("JoinTeamPanel/View");
+  Tap("ViewTeamOverlay/Join");
+  WaitForText("Your level must be at least 10");
+  EXPECT_EQ(Calls("/join"), 0);
+  Tap("GeneralPopup/Close");
+
+  SetDay(SignInPlayer(), 10);
+  transport->Inject("/join", {.refuse = true});
+  Tap("ViewTeamOverlay/Join");
+  Tap("ErrorPopup/Close");
+  Tap("ViewTeamOverlay/Join");
+  WaitForText("MY TEAM");
+}
+
+TEST_F(Teams, ALeaderWithoutAPlainMemberCanOnlyDelete) {
+  OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
+  const std::string team = self.Found({.name = "Duo"});
+  ana.Join(team);
+  self.Promote(team, ana.Id());
+  OpenTeams();
+  ViewOwnTeam();
+  Tap("ViewTeamOverlay/Leave");
+  WaitForText("Team will be deleted!");
+  Tap("GeneralPopup/Negative");
+  Wait(1);
+  EXPECT_EQ(ana.Roster(team).size(), 2);
+
+  Tap("ViewTeamOverlay/Leave");
+  Tap("GeneralPopup/Positive");
+  WaitForText("No teams yet");
+  Wait(0.5);
+  EXPECT_FALSE(Find("ViewTeamOverlay"));
+}
+
+TEST_F(Teams, ASidewaysDragOnTheListTurnsThePage) {
+  OtherPlayer(*this, "Ana").Found({.name = "Sushi Squad"});
+  OpenTeams();
+  const Vec2 row = WaitFor("TeamListItem").Rectangle().ScreenRect().Center();
+  Drag(row, row + Vec2(400, 0), 0.15);
+  Wait(1);
+  EXPECT_TRUE(CanTap(WaitFor("MainViewPanel/Play")));
+}
+
+TEST_F(Teams, AFoundingOutlivesTheMenu) {
+  OpenTeams();
+  Tap("CreateTab");
+  Fill("CreateTeamPanel/Name", "Slow Food");
+  transport->Inject("CreateTeamAsync", {.delaySeconds = 8});
+  transport->Inject("ListTeamsAsync", {.delaySeconds = 8});
+  transport->Inject("SearchTeamsAsync", {.delaySeconds = 8});
+  Tap("CreateButton");
+  Tap("JoinTab");
+  Tap("SearchTab");
+  Fill("NoTeamPanel/SearchField", "slow");
+  Tap("NoTeamPanel/SearchButton");
+  PlayDay();
+  ASSERT_FALSE(Coordinator().teamNakamaSystem->HasTeam());
+
+  Wait(9);
+  EXPECT_EQ(Coordinator().teamNakamaSystem->Team()->Name, "Slow Food");
+  EXPECT_EQ(Wallet("coins"), 0);
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing
