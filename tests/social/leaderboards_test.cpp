@@ -1,4 +1,3 @@
-#include "platform/backend/client.h"
 #include "social/leaderboards/leaderboard_list_items.h"
 #include "social/social_fixture.h"
 
@@ -11,7 +10,7 @@ using namespace Client;
 class Leaderboards : public SocialFixture {
  protected:
   void OpenLeaderboards(int day) {
-    Await(Api().UpdateAccountAsync(SignInPlayer(), "Myself"));
+    OtherPlayer::Self(*this).Rename("Myself");
     LaunchToMenu(day);
     OpenPage(PanelType::LeaderboardPanel);
   }

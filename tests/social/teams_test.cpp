@@ -70,7 +70,7 @@ TEST_F(Teams, PollsOnlyInFocusAndSparesAFailingBackend) {
 }
 
 TEST_F(Teams, FoundAClosedTeamApproveHandOverAndLeave) {
-  OtherPlayer ana(*this, "Ana", {.day = 9, .likes = 70}), self = OtherPlayer::Self(*this);
+  OtherPlayer ana(*this, "Ana", {.day = 9, .likes = 70});
   OpenTeams(5);
   int walletUpdates = 0;
   const Subscription counting = CustomEvents::Get().WalletUpdated.Subscribe([&] { ++walletUpdates; });

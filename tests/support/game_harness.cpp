@@ -14,6 +14,7 @@
 #include "platform/backend/client.h"
 #include "platform/backend/curl_transport.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/strings.h"
 #include "platform/core/waits.h"
 #include "platform/device/preferences.h"
 namespace Vorne::Testing {
@@ -150,7 +151,7 @@ Nakama::SessionRef GameHarness::SignInPlayer() {
 }
 
 Nakama::SessionRef GameHarness::SignInOther(const std::string& username) {
-  return Await(api_->AuthenticateDeviceAsync("device-of-" + username, username));
+  return Await(api_->AuthenticateDeviceAsync("device-of-" + EscapeUrl(username), username));
 }
 
 void GameHarness::SetDay(const Nakama::SessionRef& session, int day) {

@@ -22,6 +22,10 @@ OtherPlayer::OtherPlayer(GameHarness& game, const std::string& username, const S
   SetStanding(standing);
 }
 
+void OtherPlayer::Rename(const std::string& username) {
+  game_.Await(game_.Api().UpdateAccountAsync(session_, username));
+}
+
 void OtherPlayer::SetStanding(const Standing& standing) {
   const Roz::LeaderboardUserMetadata metadata{standing.region, standing.likes, standing.teamName,
                                               standing.teamLogo};

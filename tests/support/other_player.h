@@ -33,6 +33,7 @@ class OtherPlayer {
   static OtherPlayer Self(GameHarness& game) { return {game, game.SignInPlayer()}; }
 
   const std::string& Id() const { return id_; }
+  void Rename(const std::string& username);
   void SetStanding(const Standing& standing);
   // Everyone who has done so is a friend of everyone else who has.
   void LinkFacebook();

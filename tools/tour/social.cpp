@@ -21,9 +21,9 @@ const OtherPlayer::TeamDef kTeams[] = {
     {"Doughnut Worry", "", true, 8, 0},
     {"Wok This Way", "", true, 3, 0}};
 
-const char* const kNames[] = {"Mika",   "Chef Bruno", "Priya", "Алексей", "Latte Larry",  "さくら",
-                              "Noor",   "Olive",      "Tomás", "Hana",    "Big Mac Theo", "Zuzu 🍩",
-                              "Ingrid", "Kwame",      "Lulu",  "Ravi",    "Marisol",      "Finn"};
+const char* const kNames[] = {"Mika",   "Chef Bruno", "Priya", "Алексей", "Latte Larry",    "さくら",
+                              "Noor",   "Olive",      "Tomás", "Hana",    "Sous-chef Theo", "Zuzu 🍩",
+                              "Ingrid", "Kwame",      "Lulu",  "Ravi",    "Marisol",        "Finn"};
 
 // Each of the first players founds a team, and the others join the first one.
 struct Town {
@@ -86,6 +86,7 @@ const TourArea member("social", [](Tour& tour) {
   const std::string& team = town.teams[0];
   OtherPlayer self = OtherPlayer::Self(tour);
   OtherPlayer &leader = town.players[0], &hana = town.players[9], &theo = town.players[10];
+  self.Rename("Robin");
   self.Join(team);
   leader.Approve(team, self.Id());
   leader.Promote(team, self.Id());

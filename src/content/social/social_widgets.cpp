@@ -66,9 +66,9 @@ SpriteRef PlateSprite(Color color) {
   static std::map<std::string, SpriteRef> plates;
   SpriteRef& plate = plates[SvgColor(color)];
   if (!plate)
-    plate = SvgSprite(
-        fmt::format(kSvg, SvgColor(Lighter(color, 0.35f)), SvgColor(color), SvgColor(Darker(color, 0.35f))),
-        {42, 42, 42, 50});
+    plate = SvgSprite(fmt::format(kSvg, SvgColor(Lighter(color, 0.35f)), SvgColor(color),
+                                  SvgColor(Lerp(Darker(color, 0.35f), kWood, 0.45f))),
+                      {42, 42, 42, 50});
   return plate;
 }
 
@@ -95,7 +95,7 @@ Placard AddPlacard(SceneObject& parent, std::string name, const PlacardDef& def)
     AddCustomers(stage);
   else
     AddIcon(stage, "Drawing", Place::Fill(), Art(def.picture));
-  if (def.locked) AddIcon(stage, "Lock", Place::Around(Anchor::kBottom, {0, 24}, Vec2(150)), Art("lock"));
+  if (def.locked) AddIcon(stage, "Lock", Place::Around(Anchor::kBottom, {370, 76}, Vec2(190)), Art("lock"));
   AddText(card, "Title", Place::Top(580, 100, 60), def.title, Line(72));
   return {card, AddText(card, "Message", Place::Top(690, 220, 80), def.message,
                         Paragraph(52, Anchor::kTop, kSoftInk))};

@@ -34,7 +34,7 @@ Button& AddGlazedTab(SceneObject& tabs, const std::string& label) {
 void BuildTournamentsOverlay(SceneObject& root) {
   constexpr float kMargin = 54;
   const PopupFrame frame = BuildPopupFrame(
-      root, {.title = "Tournaments", .size = {1130, 1720}, .sortingOrder = SortingOrder::kOverlay});
+      root, {.title = "Tournaments", .size = {1130, 1800}, .sortingOrder = SortingOrder::kOverlay});
   SceneObject& card = frame.card;
   TournamentsOverlay& overlay = root.Add<TournamentsOverlay>();
   overlay.listItemTemplate = BuildTournamentsListItem;

@@ -49,6 +49,7 @@ void SearchTeamPanel::CreateTeamListItem(const Roz::TeamRef& team) {
 void SearchTeamPanel::ClearScrollContent() {
   _teamsListItems.ForgetAll();
   ReturnRows(*scrollContent);
+  scrollContent->SetAnchoredPosition({0, 0});
 }
 
 void SearchTeamPanel::SetInfo(const std::string& text) {
