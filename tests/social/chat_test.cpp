@@ -1,3 +1,5 @@
+#include "frame/startup/audio_system.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/input_field.h"
 #include "social/social_fixture.h"
 #include "support/player.h"
@@ -58,6 +60,21 @@ TEST_F(TeamChat, OpensOnTheLatestFollowsItAndDropsWhatLeavesTheHistory) {
   WaitForText("new");
   EXPECT_EQ(Messages().size(), 100);
   EXPECT_EQ(Messages().front(), "old 1");
+}
+
+TEST_F(TeamChat, OnlyAMessageThatArrivesLaterIsHeard) {
+  ana.Say(team, "before");
+  // Below day 3 the team's panel stays closed, so its first fill can be listened to.
+  OpenTeams(2);
+  AudioSource& received = *Coordinator().audioSystem->Play(SoundType::TeamMessageReceivedSFX);
+  received.Stop();
+  SetDay(SignInPlayer(), 3);
+  WaitForText("before");
+  EXPECT_FALSE(received.IsPlaying());
+
+  ana.Say(team, "after");
+  WaitForText("after");
+  EXPECT_TRUE(received.IsPlaying());
 }
 
 TEST_F(TeamChat, TextThatCouldNotBeSentStaysForAnotherTry) {
@@ -125,6 +142,7 @@ TEST_F(TeamChat, AskedTicketsAreClaimedAndTheButtonReturnsWhenTheRequestEnds) {
 TEST_F(TeamChat, TheRefillPopupLeadsToAskingTheTeam) {
   self.UseUpBox("spawner_A");
   LaunchToMenu(5);
+  PlayDay();
   Player player(*this);
   player.StartDay();
   player.TapBox(0);
@@ -137,7 +155,7 @@ TEST_F(TeamChat, TheRefillPopupLeadsToAskingTheTeam) {
 
 TEST_F(TeamChat, AskingAgainReplacesTheOldRow) {
   OpenTeams();
-  // The request arrives, but its reply is held back until a refresh has shown it.
+  // While the tap's call is held up, a refresh shows the same request, made on another device.
   transport->Inject("RequestDonationAsync", {.delaySeconds = 7});
   Tap("AskForHelp");
   self.AskForHelp();
