@@ -40,7 +40,7 @@ void BuildDayCompletedPopup(SceneObject& root) {
 
   SceneObject& card = frame.card;
   AddStar(card);
-  AddText(card, "Heading", Place::Top(112, 110, 60), "Completed!", Outlined(96, kOrange));
+  AddText(card, "Heading", Place::Top(112, 110, 60), "Completed!", Line(88));
   popup.coinsText = AddEarning(card, "Coins", -222, Art("coin"));
   popup.likesText = AddEarning(card, "Likes", 222, Art("like"));
   popup.continueButton =

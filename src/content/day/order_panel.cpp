@@ -52,13 +52,12 @@ SceneObject& AddSpeechBubble(SceneObject& parent) {
               {Anchor::kTopLeft, Anchor::kTopLeft, Anchor::kLeft, {402, -304}, {0, kSlotSide + 48}});
   bubble.Add<LayoutGroup>(LayoutGroup::Def{.direction = LayoutGroup::Direction::Horizontal,
                                            .spacing = 10,
-                                           .padding = {22, 22, 20, 28},
+                                           .padding = {22, 22, 21, 27},
                                            .fitsContent = true});
-  DressAsSlab(bubble, {.color = kPaper, .radius = 62, .lip = 8});
-  AddIcon(bubble, "Tail", Place::At(Anchor::kLeft, {-54, -34}, {64, 80}), Art("day/bubble_tail"))
-      .Object()
-      .Add<LayoutElement>()
-      .ignoreLayout = true;
+  SceneObject& shape = AddRounded(bubble, "Outline", Place::Fill(), Color::Hex(0x6B3F22), 66).Object();
+  shape.Add<LayoutElement>().ignoreLayout = true;
+  AddRounded(shape, "Paper", Place::Fill({6, 6, 6, 12}), Lighter(kPaper, 0.6f), 60);
+  AddIcon(shape, "Tail", Place::At(Anchor::kLeft, {-52, -14}, {64, 80}), Art("day/bubble_tail"));
   bubble.Add<Entrance>(Entrance::Def{.seconds = 0.35f, .scale = 0.2f});
   return bubble;
 }

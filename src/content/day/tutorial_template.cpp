@@ -131,13 +131,15 @@ void BuildFtueOverlay(SceneObject& root) {
   root.Add<Canvas>(SortingOrder::kTutorial);
   root.Add<FtueOverlay>();
 
-  const Placement box = BoardLayout::Around(
-      BoardLayout::kSpawnBoxes[0], (BoardLayout::kSpawnBoxSize + 0.4f) * BoardLayout::kCanvasPerUnit);
+  const Placement box =
+      BoardLayout::Around(BoardLayout::kSpawnBoxes[0],
+                          (BoardLayout::kSpawnBoxSize + Vec2(0.4f, 0.24f)) * BoardLayout::kCanvasPerUnit);
   AddTappingHand(AddStep<FtueStep1>(root, "FtueStep1", box, 820, HudLayout::kHeight), box, {60, 50}, 140);
 
-  AddDraggingHand(AddStep<FtueStep2>(root, "FtueStep2", BoardLayout::Around({0, 1.4f}, {860, 600}), 1800));
+  AddDraggingHand(AddStep<FtueStep2>(root, "FtueStep2", BoardLayout::Around({0, 1.1f}, {860, 700}), 1800));
 
-  AddTappingHand(AddStep<FtueStep3>(root, "FtueStep3", HudLayout::At({378, 184}, {854, 412}), 960),
+  AddTappingHand(AddStep<FtueStep3>(root, "FtueStep3",
+                                    HudLayout::At({372, HudLayout::kRewardRowY - 86}, {858, 172}), 900),
                  HudLayout::SendButton(), {0, -44}, 16);
 }
 
