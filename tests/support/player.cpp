@@ -123,7 +123,7 @@ bool Player::ClearTheWay() {
     if (TryTap("DayCompletedPopup/Continue")) return tally.likes += earned, true;
   }
   // A video pays only if it is watched to its end.
-  if (game_.Find("RewardedVideoSheet")) return false;
+  if (game_.Find("VideoSheet")) return false;
   return TryTap("ErrorPopup/Custom") || Refill() || TryTapAny("Close") || TryTapAny("Cancel") ||
          TryTap("MainViewPanel/Play") || TryTap("FooterView/Home");
 }
@@ -155,7 +155,7 @@ bool Player::TryTap(SceneObject& object) {
   const Handle<SceneObject> target = object;
   const Vec2 center = CenterOf(object);
   game_.Step();
-  if (!target || CenterOf(*target) != center || !game_.CanTap(*target)) return false;
+  if (!target || glm::distance(CenterOf(*target), center) >= 1 || !game_.CanTap(*target)) return false;
   game_.TapAt(center);
   return true;
 }

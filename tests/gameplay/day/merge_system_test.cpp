@@ -1,0 +1,199 @@
+#include "gameplay/day/day_fixture.h"
+#include "gameplay/day/day_json.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "platform/core/json.h"
+#include "platform/device/preferences.h"
+
+namespace Vorne::Testing {
+
+using namespace Client;
+
+namespace {
+
+const std::string kRoll = "R2A1L3";
+constexpr const char* kConsume = "ConsumeAsync";
+constexpr const char* kBoard = "/v2/leaderboard/user";
+
+class DaySession : public DayFixture {
+ protected:
+  void ResumeWithReadyOrders(size_t count, int number = 3) {
+    Resume(MakeDay(number, std::vector(count, Ids{kRoll}), Ids(count, kRoll)));
+  }
+
+  // Until the hook is cleared.
+  void RefuseEvery(std::string part) {
+    game.transport->hook = [part](const Nakama::HttpRequest& request) {
+      return InProcessTransport::Fault{.refuse = request.target.find(part) != std::string::npos};
+    };
+  }
+
+  // Reads share the writes' path, so a write is told by its method.
+  void SpoilNextWrite(std::string path, InProcessTransport::Fault fault) {
+    game.transport->hook = [path, fault](const Nakama::HttpRequest& request) mutable {
+      const bool isWrite =
+          request.method == (path == kBoard ? "POST" : "PUT") && request.target.starts_with(path);
+      return isWrite ? std::exchange(fault, {}) : InProcessTransport::Fault();
+    };
+  }
+};
+
+TEST_F(DaySession, EveryWayOutKeepsTheDay) {
+  ResumeWithReadyOrders(6);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"exit", [&] { game.Tap("OrderPanelUI/Exit"); }},
+      {"back", [&] { game.Tap("HeaderOverlay/Back"); }},
+      {"quit", [&] { game.Restart(); }},
+      {"pause, then crash", [&] {
+         game.engine->SetPaused(true);
+         game.Wait(0.5);
+         game.StopEngine();
+         game.Launch();
+       }}};
+  for (const auto& [name, leave] : ways) {
+    SCOPED_TRACE(name);
+    player.DeliverOrder();
+    Spawn(2);
+    const DaySight before = Sight();
+    leave();
+    game.WaitForScreen(ScreenType::MainMenuScreen);
+    game.PlayDay();
+    EXPECT_EQ(Sight().ItemIds(), before.ItemIds());
+    EXPECT_EQ(Sight().orderNumber, before.orderNumber);
+    EXPECT_EQ(Sight().boxes[0].count, before.boxes[0].count);
+    EXPECT_EQ(Sight().likes, 1) << "a combo is not kept";
+  }
+  EXPECT_EQ(StoredBoxA(), 52);
+}
+
+TEST_F(DaySession, ASlowSaveIsNotOvertakenByTheNextSaveOrStart) {
+  ResumeWithReadyOrders(3);
+  SpoilNextWrite("/v2/storage", {.delaySeconds = 6});
+  game.engine->SetPaused(true);
+  game.engine->SetPaused(false);
+  player.DeliverOrder();
+  game.Tap("OrderPanelUI/Exit");
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().orderNumber, 2);
+  game.Wait(6);
+  EXPECT_EQ(StoredDay()->currentOrderIndex, 1);
+}
+
+TEST_F(DaySession, TheNextDayWaitsForASlowScore) {
+  ResumeWithReadyOrders(1);
+  SpoilNextWrite(kBoard, {.delaySeconds = 6});
+  player.CompleteDay();
+  player.StartDay();
+  EXPECT_EQ(Sight().day, 4);
+
+  std::vector<Json> scores;
+  for (const auto& request : game.transport->Requests(kBoard))
+    if (request.method == "POST") scores.push_back(ParseJson(request.body));
+  EXPECT_EQ(scores.back().at("metadata"), R"({"region":"EN","likes":1})");
+}
+
+TEST_F(DaySession, AScoreThatCannotBeWrittenIsReported) {
+  ResumeWithReadyOrders(1);
+  SpoilNextWrite(kBoard, {.refuse = true});
+  player.CompleteDay();
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Shows("Prgoress cannot be saved while in offline mode"));
+  player.StartDay();
+  EXPECT_EQ(Sight().day, 3);
+}
+
+TEST_F(DaySession, EachUseOfABoxCountsOnce) {
+  ResumeWithReadyOrders(10);
+  player.DeliverOrder();
+  EXPECT_TRUE(game.transport->Requests(kConsume).empty()) << "there is nothing to report";
+
+  int left = 60;
+  for (const InProcessTransport::Fault& fault : {InProcessTransport::Fault{.delaySeconds = 3},
+                                                 {.refuse = true},
+                                                 {.loseReply = true},
+                                                 {.replaceReply = {{200, "?"}}}}) {
+    game.transport->Inject(kConsume, fault);
+    for (const int uses : {3, 2}) {
+      Spawn(uses);
+      player.DeliverOrder();
+    }
+    game.Wait(3);
+    EXPECT_EQ(StoredBoxA(), left -= 5);
+  }
+}
+
+TEST_F(DaySession, AFailedReportBlocksARefillOnlyOnce) {
+  Store(DayToJson(*MakeDay(3, {{"R2A1L5"}}, {})));
+  game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::EconomyNakamaSystem::RpcIdConsume,
+                                 R"({"consumables":{"spawner_A":58}})"));
+  game.LaunchToMenu(3);
+  game.PlayDay();
+  game.transport->Inject(kConsume, {.loseReply = true});
+  Spawn(3);
+  game.Tap("ErrorPopup/Close");
+  player.PlayUntil([&] { return player.tally.refills == 1 && player.tally.spawns == 5; },
+                   "a refill and three spawns", 20);
+  game.Tap("OrderPanelUI/Exit");
+  EXPECT_EQ(StoredBoxA(), 57);
+}
+
+TEST_F(DaySession, NoDayStartsWhileTheSaveCannotBeRead) {
+  Store(DayToJson(*MakeDay(40, {{kRoll}}, {"R2C1L4"})));
+  game.LaunchToMenu(40);
+  game.transport->Inject("/v2/storage", {.refuse = true});
+  game.Tap("MainViewPanel/Play");
+  game.Tap("ErrorPopup/Close");
+  EXPECT_TRUE(game.Find("MainMenuScreen"));
+
+  // The day number read earlier in this run stands in for a board that cannot be read.
+  RefuseEvery(kBoard);
+  game.PlayDay();
+  EXPECT_EQ(Sight().day, 40);
+  EXPECT_EQ(Sight().ItemIds(), Ids{"R2C1L4"});
+}
+
+TEST_F(DaySession, AnUnreadableBoardNeverMeansDayOne) {
+  game.SetDay(game.SignInPlayer(), 40);
+  RefuseEvery(kBoard);
+  game.LaunchToMenu();
+  game.Tap("MainViewPanel/Play");
+  game.Tap("ErrorPopup/Close");
+  game.transport->hook = nullptr;
+  player.StartDay();
+  EXPECT_EQ(Sight().day, 40);
+}
+
+TEST_F(DaySession, AnUnusableSaveGivesANewDayOfTheSameNumber) {
+  Store(R"({"dayNumber":7,"orders":[]})");
+  game.LaunchToMenu(7);
+  game.PlayDay();
+  EXPECT_EQ(Sight().day, 7);
+  EXPECT_TRUE(game.log.Contains("Something went wrong getting the saved day"));
+}
+
+TEST_F(DaySession, TheStoreIsLoadedIfStartUpFailedTo) {
+  RefuseEvery("GetStoreAsync");
+  game.LaunchToMenu(2);
+  game.transport->hook = nullptr;
+  game.PlayDay();
+  EXPECT_EQ(Sight().boxes[0].count, 60);
+}
+
+TEST_F(DaySession, EveryFifthDayAsksForARatingAndEveryTenthOnceAnswered) {
+  const std::tuple<int, bool, bool> cases[] = {
+      {4, false, false}, {5, false, true}, {15, true, false}, {20, true, true}};
+  for (const auto& [number, answered, asks] : cases) {
+    game.StartEngine();
+    if (answered) Preferences::Get().SetInt("rateAppResponse", 0);
+    ResumeWithReadyOrders(1, number);
+    player.CompleteDay();
+    game.Tap("DayCompletedPopup/Continue");
+    game.WaitForScreen(ScreenType::MainMenuScreen);
+    game.Wait(2);
+    EXPECT_EQ(game.Find("RateUsPopup") != nullptr, asks) << "day " << number;
+  }
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing

@@ -1,0 +1,26 @@
+# A new player does the tutorial with the mouse, in the real window and over the real local backend.
+source "$(dirname "$0")/common.sh"
+
+profile=$work/profile
+step_shown() { grep -qsE "ftue_v1.*\"$1\"" "$profile"/journal*; }
+finished() { grep -qs ftue_finished "$profile"/preferences*; }
+
+# Places are pixels of the 480 x 960 window. Each gesture is repeated until the game answers it.
+tap() { xdotool mousemove "$1" "$2" click 1; }
+tap_the_box() { tap 109 898 && step_shown 2; }
+# The carried item rides 89 pixels above the pointer.
+merge_the_two() {
+  xdotool mousemove 160 468 mousedown 1 sleep 0.2 mousemove 240 520 sleep 0.2 mousemove 320 557 sleep 0.3 mouseup 1
+  step_shown 3
+}
+send_the_order() { tap 408 193 && finished; }
+
+start_display
+"$bin/plovaster" --profile "$profile" --size 480x960 2>"$work/errors" &
+game=$!
+until_true "the first step" step_shown 1
+until_true "the two items" tap_the_box
+until_true "the merge" merge_the_two
+until_true "the delivery" send_the_order
+kill -TERM $game
+wait $game || fail "the game exited with code $?: $(<"$work/errors")"
