@@ -1,0 +1,171 @@
+#include "referee.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "content/board/board_layout.h"
+#include "frame/startup/constants.h"
+#include "frame/startup/game_coordinator.h"
+#include "gameplay/board/merge_area.h"
+#include "gameplay/day/day_json.h"
+#include "gameplay/day/game_manager.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/leaderboards_nakama_system.h"
+#include "platform/core/files.h"
+
+namespace Vorne::Testing {
+
+using namespace Client;
+
+namespace {
+
+constexpr double kPatienceSeconds = 120;
+
+int64_t Sum(const std::map<std::string, int64_t>& amounts) {
+  return std::accumulate(amounts.begin(), amounts.end(), int64_t(0),
+                         [](int64_t sum, const auto& entry) { return sum + entry.second; });
+}
+
+}  // namespace
+
+void Referee::CheckErrors() {
+  for (const std::string& error : game_.log.TakeUnhandled()) Report("unhandled error: " + error);
+}
+
+void Referee::Watch() {
+  CheckErrors();
+  const auto sight = DaySight::Look();
+  if (!sight) return;
+  CheckBoard(*sight);
+  if (!scene_) CheckDayOpening(*sight);
+  if (!order_) CheckBoxes(*sight);
+}
+
+void Referee::CheckBoard(const DaySight& sight) {
+  std::vector<std::string> recorded = GameManager::currentDayData()->itemIdsOnScene;
+  std::ranges::sort(recorded);
+  if (recorded != sight.ItemIds()) Report("itemIdsOnScene differs from the board");
+
+  for (const auto& item : game_.Find("Playground")->Get<MergeArea>()->itemsOnScene()) {
+    const Vec3 at = item->Object().localPosition;
+    const bool inside = std::abs(at.x) <= BoardLayout::kTrayHalfSize.x &&
+                        std::abs(at.z) <= BoardLayout::kTrayHalfSize.y && at.y > -0.5f;
+    if (!inside && !item->IsFlying())
+      Report(fmt::format("{} is off the board, at ({:.2f}, {:.2f}, {:.2f})", item->mergeObject.type, at.x,
+                         at.y, at.z));
+  }
+}
+
+void Referee::CheckDayOpening(const DaySight& sight) {
+  scene_ = World::Get().Scene();
+  if (sight.day < highestDay_)
+    Report(fmt::format("the day number fell from {} to {}", highestDay_, sight.day));
+  highestDay_ = std::max(highestDay_, sight.day);
+
+  const auto nakama = GameCoordinator::Instance().nakamaSystem;
+  const auto stored = game_.Await(saboteur_.Sparing([&] {
+    return nakama->Client().ReadStorageObjectsAsync(
+        nakama->Session(), {{"saves", Constants::STORATE_DAY_PROGRESS_KEY, nakama->UserId()}});
+  }));
+  if (stored.Objects.empty()) return;
+  const DayRef saved = DayFromJson(stored.Objects.front().Value);
+  if (!saved->isCompleted &&
+      (sight.day != saved->dayNumber || sight.orderNumber != saved->currentOrderIndex + 1))
+    Report(fmt::format("the save of day {}, order {} was not resumed", saved->dayNumber,
+                       saved->currentOrderIndex + 1));
+}
+
+// The backend may not have heard of a use yet. But if it holds less than a badge shows, a use was counted
+// twice or a refill was lost.
+void Referee::CheckBoxes(const DaySight& sight) {
+  order_ = game_.Find("OrderUI");
+  const Books books = ReadBooks();
+  for (size_t i = 0; i < sight.boxes.size(); ++i)
+    Expect(kSpawnerNames[i], books.boxes.at(kSpawnerNames[i]), sight.boxes[i].count.value_or(0),
+           books.boxSize);
+}
+
+void Referee::DemandProgress() {
+  const double now = game_.clock.Seconds();
+  if (std::exchange(lastTally_, tally_) != tally_ || lastProgressSeconds_ == 0) lastProgressSeconds_ = now;
+  game_.WaitUntil([&] { return now - lastProgressSeconds_ < kPatienceSeconds; }, "any progress", 0);
+}
+
+Referee::Books Referee::ReadBooks() {
+  const auto nakama = GameCoordinator::Instance().nakamaSystem;
+  // Clients of its own, so that the game's caches learn nothing from this.
+  const auto economy = std::make_shared<Roz::EconomyNakamaSystem>(nakama);
+  const auto boards = std::make_shared<Roz::LeaderboardsNakamaSystem>(nakama, std::vector<std::string>());
+  const auto amounts = saboteur_.Sparing([&] { return economy->RefreshAsync(Constants::GetStoreType()); });
+  const auto records = game_.Await(saboteur_.Sparing([&] {
+    return boards->GetRecordsAsync(Constants::USER_LEADERBOARD_GLOBAL_ID, std::vector{nakama->UserId()});
+  }));
+  game_.Await(amounts);
+
+  Books books;
+  for (const auto& record : records.OwnerRecords)
+    books.day = int(Roz::ApiLeaderboardRecordExtensions::GetScoreNumeric(record));
+  books.wallet = economy->Wallet();
+  for (const char* box : kSpawnerNames) {
+    books.boxes[box] = economy->Consumables().at(box)->Count();
+    books.boxSize = economy->Consumables().at(box)->MaxCount();
+  }
+  return books;
+}
+
+void Referee::OpenBooks() {
+  opening_ = ReadBooks();
+  openingTally_ = tally_;
+  // The badges already show the uses that the backend has yet to hear of.
+  const DaySight sight = DaySight::Look().value();
+  for (size_t i = 0; i < sight.boxes.size(); ++i)
+    if (const auto count = sight.boxes[i].count) opening_.boxes[kSpawnerNames[i]] = *count;
+}
+
+void Referee::Audit() {
+  const Books books = ReadBooks();
+  const auto since = [&](int Player::Tally::*count) { return tally_.*count - openingTally_.*count; };
+  // Under faults a grant may be lost, and a purchase may fail; but neither may count twice.
+  const auto follows = [&](const char* currency, int earned, int spent) {
+    const int64_t change = books.wallet.at(currency) - opening_.wallet.at(currency);
+    if (saboteur_.IsActive())
+      Expect(fmt::format("the change in {}", currency), change, -spent, earned);
+    else
+      Expect(fmt::format("the change in {}", currency), change, earned - spent, earned - spent);
+  };
+  using Tally = Player::Tally;
+  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned), since(&Tally::coinsSpent));
+  follows(Constants::WALLET_STARS, since(&Tally::days), 0);
+  if (saboteur_.IsActive()) return;
+
+  follows(Constants::WALLET_LIKES, since(&Tally::likes), 0);
+  follows(Constants::WALLET_TICKETS, 0, since(&Tally::ticketsSpent));
+  const int64_t uses = Sum(opening_.boxes) + since(&Tally::refills) * books.boxSize - since(&Tally::spawns);
+  Expect("the uses left in the boxes", Sum(books.boxes), uses, uses);
+  Expect("the day number", books.day, highestDay_ + 1, highestDay_ + 1);
+}
+
+void Referee::CheckLeftovers() {
+  CheckErrors();
+  // Every session token begins like this.
+  constexpr const char* kTokenStart = "eyJ";
+  for (const Log::Line& line : Log::Recent())
+    if (line.text.find(kTokenStart) != std::string::npos) Report("a token is in the log");
+  for (const char* file : {"journal.jsonl", "journal.jsonl.old", "preferences.json"})
+    if (ReadFile(game_.profile.PathOf(file)).value_or("").find(kTokenStart) != std::string::npos)
+      Report(fmt::format("a token is in {}", file));
+}
+
+void Referee::Expect(const std::string& what, int64_t actual, int64_t least, int64_t most) {
+  if (actual < least || actual > most)
+    Report(fmt::format("{} is {} on the backend, and should be from {} to {}", what, actual, least, most));
+}
+
+void Referee::Report(const std::string& violation) {
+  ++violations_;
+  fmt::print(stderr, "Violation at {:.2f} s: {}\n", game_.clock.Seconds(), violation);
+}
+
+}  // namespace Vorne::Testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "saboteur.h"
+#include "support/player.h"
+
+namespace Vorne::Testing {
+
+// Watches the game being played, and reports on stderr whatever must never happen. Unlike the player it may
+// look behind the screen: at the day's record, the backend and the profile.
+class Referee {
+ public:
+  // What the backend holds for the player.
+  struct Books {
+    int day = 1;
+    std::map<std::string, int64_t> wallet, boxes;
+    int64_t boxSize = 0;
+  };
+
+  Referee(EngineHarness& game, const Player::Tally& tally, Saboteur& saboteur)
+      : game_(game), tally_(tally), saboteur_(saboteur) {}
+
+  // After every move.
+  void Watch();
+  // From now on, the backend's amounts must follow the tally. The player must be at the board.
+  void OpenBooks();
+  // Once a completed day's writes have had their time.
+  void Audit();
+  // Once the game has ended: its last errors, and secrets in its log and its files.
+  void CheckLeftovers();
+  void Report(const std::string& violation);
+
+  // Throws if the tally has not moved for two game minutes.
+  void DemandProgress();
+
+  Books ReadBooks();
+  int Violations() const { return violations_; }
+
+ private:
+  void CheckErrors();
+  void CheckBoard(const DaySight& sight);
+  void CheckDayOpening(const DaySight& sight);
+  void CheckBoxes(const DaySight& sight);
+  void Expect(const std::string& what, int64_t actual, int64_t least, int64_t most);
+
+  EngineHarness& game_;
+  const Player::Tally& tally_;
+  Saboteur& saboteur_;
+  int violations_ = 0;
+
+  Books opening_;
+  Player::Tally openingTally_, lastTally_;
+  double lastProgressSeconds_ = 0;
+  int highestDay_ = 0;
+  // Tell a new day's scene, and a new order, from the last.
+  Handle<SceneObject> scene_, order_;
+};
+
+}  // namespace Vorne::Testing
