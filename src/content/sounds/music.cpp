@@ -25,27 +25,36 @@ struct Bar {
   std::string_view melody;
 };
 
+// clang-format off
 constexpr Bar kLobbyTune[] = {
-    {kC, "E5 -  G5 A5 G5 -  E5 D5"},  {kAm, "E5 -  -  -  C5 -  A4 - "},  //
-    {kF, "C5 -  D5 E5 A5 -  G5 E5"},  {kG, "D5 -  -  -  -  .  C5 D5"},  {kC, "E5 -  G5 A5 C6 -  A5 G5"},
-    {kAm, "A5 -  -  G5 E5 -  D5 C5"}, {kF, "A4 -  C5 E5 D5 -  C5 A4"},  {kC, "C5 -  -  -  -  -  .  . "},
+    {kC,  "E5 -  G5 A5 G5 -  E5 D5"}, {kAm, "E5 -  -  -  C5 -  A4 - "},
+    {kF,  "C5 -  D5 E5 A5 -  G5 E5"}, {kG,  "D5 -  -  -  -  .  C5 D5"},
+    {kC,  "E5 -  G5 A5 C6 -  A5 G5"}, {kAm, "A5 -  -  G5 E5 -  D5 C5"},
+    {kF,  "A4 -  C5 E5 D5 -  C5 A4"}, {kC,  "C5 -  -  -  -  -  .  . "},
 
-    {kF, "A5 -  -  G5 A5 -  C6 - "},  {kC, "G5 -  -  E5 G5 -  -  - "},  {kDm, "D5 -  E5 G5 A5 -  G5 E5"},
-    {kAm, "E5 -  -  -  -  .  E5 G5"}, {kF, "A5 -  -  G5 A5 -  D6 C6"},  {kC, "G5 -  A5 G5 E5 -  C5 - "},
-    {kDm, "D5 -  -  E5 D5 -  A4 C5"}, {kG, "D5 -  -  -  .  G4 A4 C5"}};
+    {kF,  "A5 -  -  G5 A5 -  C6 - "}, {kC,  "G5 -  -  E5 G5 -  -  - "},
+    {kDm, "D5 -  E5 G5 A5 -  G5 E5"}, {kAm, "E5 -  -  -  -  .  E5 G5"},
+    {kF,  "A5 -  -  G5 A5 -  D6 C6"}, {kC,  "G5 -  A5 G5 E5 -  C5 - "},
+    {kDm, "D5 -  -  E5 D5 -  A4 C5"}, {kG,  "D5 -  -  -  .  G4 A4 C5"},
+};
 
 constexpr Bar kGamePlayTune[] = {
-    {kC, "G4 C5 -  C5 E5 -  G5 - "},  {kAm, "A5 G5 -  E5 -  -  C5 - "},  //
-    {kF, "A4 C5 -  C5 D5 -  E5 C5"},  {kG, "D5 -  -  G4 -  -  .  . "},  {kC, "G4 C5 -  C5 E5 -  G5 - "},
-    {kAm, "A5 C6 -  A5 G5 -  E5 - "}, {kG, "D5 E5 -  G5 E5 D5 A4 - "},  {kC, "C5 -  -  C5 -  -  .  . "},
+    {kC,  "G4 C5 -  C5 E5 -  G5 - "}, {kAm, "A5 G5 -  E5 -  -  C5 - "},
+    {kF,  "A4 C5 -  C5 D5 -  E5 C5"}, {kG,  "D5 -  -  G4 -  -  .  . "},
+    {kC,  "G4 C5 -  C5 E5 -  G5 - "}, {kAm, "A5 C6 -  A5 G5 -  E5 - "},
+    {kG,  "D5 E5 -  G5 E5 D5 A4 - "}, {kC,  "C5 -  -  C5 -  -  .  . "},
 
-    {kF, "A5 -  A5 G5 A5 -  C6 - "},  {kC, "G5 -  G5 E5 G5 -  C5 - "},  {kDm, "D5 -  D5 E5 A5 G5 E5 D5"},
-    {kC, "E5 -  -  G5 -  -  .  . "},  {kF, "A5 -  A5 G5 A5 -  D6 C6"},  {kAm, "A5 -  G5 E5 -  C5 D5 E5"},
-    {kDm, "D5 -  A4 C5 D5 -  E5 - "}, {kG, "D5 -  -  .  G5 E5 D5 - "},
+    {kF,  "A5 -  A5 G5 A5 -  C6 - "}, {kC,  "G5 -  G5 E5 G5 -  C5 - "},
+    {kDm, "D5 -  D5 E5 A5 G5 E5 D5"}, {kC,  "E5 -  -  G5 -  -  .  . "},
+    {kF,  "A5 -  A5 G5 A5 -  D6 C6"}, {kAm, "A5 -  G5 E5 -  C5 D5 E5"},
+    {kDm, "D5 -  A4 C5 D5 -  E5 - "}, {kG,  "D5 -  -  .  G5 E5 D5 - "},
 
-    {kAm, "E5 -  -  .  A4 C5 E5 - "}, {kF, "C5 -  -  -  .  .  .  . "},  {kC, "G5 -  -  .  C5 E5 G5 - "},
-    {kG, "D5 -  -  -  .  .  .  . "},  {kAm, "E5 -  -  .  A4 C5 E5 G5"}, {kF, "A5 -  -  .  G5 -  E5 - "},
-    {kDm, "D5 -  -  E5 D5 -  C5 - "}, {kG, "D5 -  -  G4 -  A4 -  . "}};
+    {kAm, "E5 -  -  .  A4 C5 E5 - "}, {kF,  "C5 -  -  -  .  .  .  . "},
+    {kC,  "G5 -  -  .  C5 E5 G5 - "}, {kG,  "D5 -  -  -  .  .  .  . "},
+    {kAm, "E5 -  -  .  A4 C5 E5 G5"}, {kF,  "A5 -  -  .  G5 -  E5 - "},
+    {kDm, "D5 -  -  E5 D5 -  C5 - "}, {kG,  "D5 -  -  G4 -  A4 -  . "},
+};
+// clang-format on
 
 // One bar as the players see it.
 struct Stave {
