@@ -11,8 +11,10 @@ namespace {
 
 constexpr int kSortingOrder = 51, kNoticeSortingOrder = 99;
 
-void Rate(int score, std::string message) {
-  IgnoreFailure(GameCoordinator::Instance().nakamaSystem->RateAppAsync(score, std::move(message)));
+// Two calls under way at once can overtake each other, so each waits for the one before.
+Task<> Rate(Task<> previous, int score, std::string message) {
+  co_await previous;
+  co_await IgnoreFailure(GameCoordinator::Instance().nakamaSystem->RateAppAsync(score, std::move(message)));
 }
 
 }  // namespace
@@ -28,12 +30,12 @@ void RateUsFeedbackPopup::Send() {
     return ShowNotice({.message = "You can't send an empty feedback",
                        .size = {{1000, 600}},
                        .sortingOrder = kNoticeSortingOrder});
-  Rate(0, inputText->GetText());
+  lastRating_ = Rate(lastRating_, 0, inputText->GetText());
   ClosePopup();
 }
 
 void RateUsFeedbackPopup::ClosePopup() {
-  Rate(-1, "Dismissed");
+  lastRating_ = Rate(lastRating_, -1, "Dismissed");
   Hide();
 }
 

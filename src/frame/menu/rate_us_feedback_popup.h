@@ -20,6 +20,8 @@ class RateUsFeedbackPopup final : public BasePopup {
  private:
   void OnEnable() override;
   void Send();
+
+  Task<> lastRating_;
 };
 
 }  // namespace Vorne::Client

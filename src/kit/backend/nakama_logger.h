@@ -10,8 +10,12 @@ class NakamaLogger final : public Nakama::ILogger {
  public:
   explicit NakamaLogger(LoggerRef logger) : logger_(std::move(logger)) {}
 
-  void Info(const std::string& message) override { logger_->Info(message); }
-  void Warn(const std::string& message) override { logger_->Warn(message); }
+  void InfoFormat(fmt::string_view format, fmt::format_args args) override {
+    logger_->Info(fmt::vformat(format, args));
+  }
+  void WarnFormat(fmt::string_view format, fmt::format_args args) override {
+    logger_->Warn(fmt::vformat(format, args));
+  }
 
  private:
   LoggerRef logger_;

@@ -135,7 +135,9 @@ Task<std::string> Client::SendAs(SessionRef session, Call call) {
       co_await SharedRefresh(session);
     } catch (const Exception& error) {
       if (session->HasExpired(Clock::Get().UnixSeconds())) throw;
-      if (Logger) Logger->Warn("The session could not be refreshed yet: " + Describe(error));
+      const std::string reason = Describe(error);
+      if (Logger)
+        Logger->WarnFormat("The session could not be refreshed yet: {0}", fmt::make_format_args(reason));
     }
   }
 
@@ -160,7 +162,8 @@ Task<> Client::Refresh(SessionRef session, Session::Variables vars) {
   Tokens tokens =
       co_await Read<Tokens>(Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_));
   session->Renew(std::move(tokens.auth), tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
-  if (Logger) Logger->Info("The session was refreshed.");
+  if (Logger)
+    Logger->InfoFormat("The session of {0} was refreshed.", fmt::make_format_args(session->UserId()));
 }
 
 Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variables vars) {

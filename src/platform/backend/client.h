@@ -7,6 +7,8 @@
 // read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
 // Only a call answered 401 is ever sent again. An empty cursor or user name means none.
 
+#include <fmt/core.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +25,8 @@ namespace Vorne::Nakama {
 class ILogger {
  public:
   virtual ~ILogger() = default;
-  virtual void Info(const std::string& message) = 0;
-  virtual void Warn(const std::string& message) = 0;
+  virtual void InfoFormat(fmt::string_view format, fmt::format_args args) = 0;
+  virtual void WarnFormat(fmt::string_view format, fmt::format_args args) = 0;
 };
 
 // Own it through a shared_ptr, so that calls under way keep it alive.
