@@ -13,14 +13,15 @@ namespace {
 
 // A beaming customer under an arc of five stars.
 void AddHappyCustomer(SceneObject& card) {
-  SceneObject& stage = AddWell(card, "Stage", Place::Top(130, 560, 70));
-  AddIcon(stage, "Rays", Place::Center({540, 540}), Art("rays")).color = Theme::kGold;
+  SceneObject& stage = AddWell(card, "Stage", Place::Top(130, 560, 70), Theme::Lighter(Theme::kBlue, 0.55f));
+  AddIcon(stage, "Rays", Place::Center({540, 540}), Art("rays"));
   AddIcon(stage, "Customer", Place::At(Anchor::kBottom, {0, 0}, {340, 374}), Art("customers/0"));
   for (int step = -2; step <= 2; ++step) {
-    const float size = 170 - 22 * std::abs(step);
-    const Vec2 position{step * 165, 175 - 30 * step * step};
+    const float size = 160 - 16 * std::abs(step);
+    const float degrees = 27.f * step, angle = glm::radians(degrees);
+    const Vec2 position = Vec2(0, -190) + 370.f * Vec2(std::sin(angle), std::cos(angle));
     Image& star = AddIcon(stage, "Star", Place::At(Anchor::kCenter, position, Vec2(size)), Art("star"));
-    star.Object().localRotation = Euler({0, 0, -14.f * step});
+    star.Object().localRotation = Euler({0, 0, -degrees});
   }
 }
 
@@ -58,6 +59,7 @@ Button& AddStarButton(SceneObject& parent, int rating) {
   const Placement place = Place::At(Anchor::kCenter, {(rating - 3) * 185, 0}, {165, 165});
   Image& unlit = AddIcon(parent, "Star" + std::to_string(rating), place, Art("star"));
   unlit.color = Theme::kInk.WithAlpha(0.22f);
+  unlit.raycastTarget = true;
   Button& button = MakePressable(unlit.Object());
   button.targetGraphic = AddIcon(unlit.Object(), "Lit", Place::Fill(), Art("star"));
   return button;
