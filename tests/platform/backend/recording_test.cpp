@@ -1,9 +1,10 @@
 // Holds the client to exchanges recorded from a real Nakama server: it must send those requests, and read
 // those replies.
 
+#include "platform/backend/recording.h"
+
 #include "kit/kit_fixture.h"
 #include "platform/core/base64.h"
-#include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/strings.h"
 
@@ -12,8 +13,6 @@ namespace Vorne::Testing {
 namespace {
 
 using namespace Nakama;
-
-constexpr char kJsonText[] = "<json text>";
 
 // Made as the server makes them: the URL alphabet, no padding.
 std::string TokenOf(const std::string& player) {
@@ -31,18 +30,8 @@ std::string Fill(std::string text) {
       {"<c.id>", "id-of-c"},          {"<open.id>", "open-id"},
       {"<closed.id>", "closed-id"},   {"<a.refresh>", "refresh"},
       {"<page>", EscapeUrl("p/1+=")}, {"<time>", "2021-03-04T05:06:07Z"}};
-  for (const auto& [placeholder, value] : kValues)
-    for (size_t at; (at = text.find(placeholder)) != std::string::npos;)
-      text.replace(at, placeholder.size(), value);
+  for (const auto& [placeholder, value] : kValues) text = ReplaceAll(text, placeholder, value);
   return text;
-}
-
-// Writes each {"<json text>": x} as a string, as it is on the wire.
-Json Pack(Json value) {
-  if (value.is_object() && value.contains(kJsonText)) return ToJsonText(Pack(value[kJsonText]));
-  if (value.is_structured())
-    for (Json& member : value) member = Pack(member);
-  return value;
 }
 
 // Checks each request against the next exchange, and gives that exchange's reply.
@@ -82,7 +71,7 @@ class Recording final : public Transport {
     return reply;
   }
 
-  Json exchanges_ = ParseJson(Fill(ReadFile(PLOVASTER_TEST_DATA "/exchanges.json").value()));
+  Json exchanges_ = ParseJson(Fill(ReadRecording()));
   size_t next_ = 0;
 };
 

@@ -1,0 +1,136 @@
+#include "local_backend/backend_fixture.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using BackendAccounts = BackendFixture;
+constexpr double kDay = 24 * 60 * 60;
+
+TEST_F(BackendAccounts, ATokenPassesOnlyAsWhatItIsAndUntilItExpires) {
+  const Account ann = SignUp("Ann"), bob = SignUp("Bob");
+  const auto read = [&](const std::string& authorization) {
+    return Send(authorization, "GET", "/v2/account").status;
+  };
+  const auto refresh = [&](const std::string& token) {
+    return Send(Key(), "POST", "/v2/account/session/refresh", ToJsonText({{"token", token}})).status;
+  };
+  const std::string annToken = ann.bearer.substr(ann.bearer.find(' ') + 1);
+  const std::string bobsClaimsAnnsSignature =
+      bob.bearer.substr(0, bob.bearer.rfind('.')) + ann.bearer.substr(ann.bearer.rfind('.'));
+  for (const std::string& wrong : {std::string(), Key(), annToken, "Bearer " + ann.refreshToken,
+                                   bobsClaimsAnnsSignature, ann.bearer.substr(0, ann.bearer.rfind('.') + 1)})
+    EXPECT_EQ(read(wrong), 401) << wrong;
+  EXPECT_EQ(refresh(annToken), 401);
+  EXPECT_EQ(LocalBackend::Backend({.seed = 2}, clock)
+                .Handle({.method = "GET", .target = "/v2/account", .authorization = ann.bearer})
+                .status,
+            401);
+
+  clock.Advance(7 * kDay - 1);
+  EXPECT_EQ(read(ann.bearer), 200);
+  clock.Advance(1);
+  EXPECT_EQ(read(ann.bearer), 401);
+  EXPECT_EQ(refresh(ann.refreshToken), 200);
+  clock.Advance(23 * kDay);
+  EXPECT_EQ(refresh(ann.refreshToken), 401);
+}
+
+TEST_F(BackendAccounts, AnIdentityHasOneOwnerAndFacebookMakesFriends) {
+  const Account ann = SignUp("Ann"), bob = SignUp("Bob"), cat = SignUp("Cat");
+  const auto post = [&](const std::string& authorization, const std::string& path, const std::string& token) {
+    return Send(authorization, "POST", "/v2/account/" + path, ToJsonText({{"token", token}}));
+  };
+  const auto friendsOf = [&](const Account& player) {
+    return Column(Send(player.bearer, "GET", "/v2/friend").body["friends"], "/user/username");
+  };
+
+  EXPECT_EQ(post(ann.bearer, "link/facebook", "a real token").status, 401);
+  EXPECT_EQ(post(ann.bearer, "link/facebook?sync=true", "sandbox:ann").status, 200);
+  EXPECT_EQ(post(bob.bearer, "link/facebook", "sandbox:ann").status, 409);
+  EXPECT_EQ(post(bob.bearer, "unlink/facebook", "sandbox:ann").status, 403);
+  const std::string token = post(Key(), "authenticate/facebook?create=false", "sandbox:ann").body["token"];
+  EXPECT_EQ(Send("Bearer " + token, "GET", "/v2/account").body["user"]["id"], ann.id);
+
+  post(bob.bearer, "link/facebook", "sandbox:bob");
+  post(cat.bearer, "link/apple", "sandbox:ann");
+  EXPECT_EQ(Send(cat.bearer, "GET", "/v2/account").body["user"]["apple_id"], "ann");
+  EXPECT_EQ(friendsOf(ann), "Bob");
+  EXPECT_EQ(friendsOf(cat), "");
+  EXPECT_EQ(post(bob.bearer, "unlink/facebook", "sandbox:bob").status, 200);
+  EXPECT_EQ(friendsOf(ann), "");
+
+  // An account must keep a way in.
+  const std::string appleOnly = post(Key(), "authenticate/apple?create=true", "sandbox:dan").body["token"];
+  EXPECT_EQ(post("Bearer " + appleOnly, "unlink/apple", "sandbox:dan").status, 403);
+  EXPECT_EQ(post(Key(), "authenticate/apple?create=false", "sandbox:dan").status, 200);
+}
+
+TEST_F(BackendAccounts, BadRequestsAreRefusedAndChangeNothing) {
+  const Account ann = SignUp("Ann");
+  const std::string grant = "/v2/rpc/Vorne.Roz.EconomyNakamaSystem.GrantAsync";
+  const auto wrapped = [](const std::string& json) { return ToJsonText(json); };
+  const struct {
+    std::string method, target, body;
+    int status = 400;
+  } cases[] = {
+      {"POST", grant, "{"},
+      {"POST", grant, wrapped("[]")},
+      {"POST", grant, wrapped(std::string(100'000, '['))},
+      {"POST", grant,
+       wrapped(R"({"currencies":{"coins":5},"padding":")" + std::string(256 * 1024, 'x') + "\"}")},
+      {"POST", grant, wrapped(R"({"currencies":{"coins":1.5}})")},
+      {"POST", grant, wrapped(R"({"currencies":{"coins":9223372036854775807}})")},
+      {"POST", grant, wrapped(R"({"currencies":{"coins":5,"gems":1}})")},
+      {"POST", grant, wrapped(R"({"currencies":{"coins":5,"tickets":-4}})")},
+      {"POST", grant, wrapped(R"({"currencies":[]})")},
+      {"GET", grant, "", 404},
+      {"PUT", "/v2/account", R"({"username":7})"},
+      {"PUT", "/v2/account", R"({"username":"two\nlines"})"},
+      {"PUT", "/v2/account", ToJsonText({{"username", std::string(129, 'a')}})},
+      {"PUT", "/v2/storage", R"({"objects":[{"collection":"c","key":"k","value":"{}"},7]})"},
+      {"PUT", "/v2/storage",
+       R"({"objects":[{"collection":"c","key":"k","value":"{}"},{"collection":"c","key":"k","value":"{}","version":"old"}]})"},
+      {"POST", "/v2/leaderboard/user", R"({"score":"-1"})"},
+      {"POST", "/v2/leaderboard/team", R"({"score":"9"})", 403},
+      {"POST", "/v2/account/link/device", R"({"token":"sandbox:x"})", 404},
+      {"GET", "/v2/leaderboard/user?limit=101"},
+      {"GET", "/v2/leaderboard/user?cursor=-1"},
+      {"GET", "/v2/leaderboard/user?cursor=%f"},
+      {"GET", "/v2/leaderboard/user-region-ENG", "", 404},
+      {"GET", "/v2/channel/3.%27%20OR%201=1--.."},
+      {"GET", "", "", 404},
+  };
+  const auto everything = [&] {
+    return Json{Send(ann.bearer, "GET", "/v2/account").body,
+                Send(ann.bearer, "GET", "/v2/leaderboard/user").body,
+                Send(ann.bearer, "POST", "/v2/storage",
+                     ToJsonText({{"object_ids", {{{"collection", "c"}, {"key", "k"}, {"user_id", ann.id}}}}}))
+                    .body};
+  };
+  const Json before = everything();
+  for (const auto& bad : cases) {
+    const Reply reply = Send(ann.bearer, bad.method, bad.target, bad.body);
+    EXPECT_EQ(reply.status, bad.status) << bad.target << " " << bad.body.substr(0, 100);
+    EXPECT_TRUE(reply.body.contains("code") && reply.body.contains("message"));
+  }
+  EXPECT_EQ(everything(), before);
+}
+
+TEST_F(BackendAccounts, ASeedRepeatsEveryIdNameAndKey) {
+  const auto signUp = [&](LocalBackend::Backend::Def def) {
+    LocalBackend::Backend other(def, clock);
+    return other
+        .Handle({.method = "POST",
+                 .target = "/v2/account/authenticate/device",
+                 .authorization = "Basic " + EncodeBase64(other.ServerKey() + ":"),
+                 .body = R"({"id":"some-device"})"})
+        .body;
+  };
+  EXPECT_EQ(signUp({.seed = 5}), signUp({.seed = 5}));
+  EXPECT_NE(signUp({}), signUp({}));
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing

@@ -1,0 +1,49 @@
+# The backend as a program: over real HTTPS, under bad requests, and killed without warning.
+source "$(dirname "$0")/common.sh"
+data=$work/data
+
+member() { sed -E "s/.*\"$1\":\"?([^\",}]*).*/\1/"; }
+
+start() {
+  : >"$work/log"
+  "$bin/plovaster-backend" --data "$data" >"$work/log" &
+  server=$!
+  until_true "the backend to listen" grep -q Listening "$work/log"
+}
+
+# call PATH CURL_FLAGS...: prints the body and then the status.
+call() {
+  curl --silent --max-time 30 --noproxy '*' --cacert "$data/certificate.pem" --write-out ' %{http_code}' \
+    -H 'Content-Type: application/json' "https://127.0.0.1:$port$1" "${@:2}"
+}
+
+grant() { call /v2/rpc/Vorne.Roz.EconomyNakamaSystem.GrantAsync -H "$bearer" "$@"; }
+one_coin='"{\"currencies\":{\"coins\":1}}"'
+
+expect_refusal 2 --data "$bin/plovaster-backend"
+start
+port=$(member port <"$data/backend.json")
+[[ -z $(find "$data" -perm /077) ]] || fail "others can read the backend's files"
+expect_refusal 1 "port $port" "$bin/plovaster-backend" --data "$work/other" --port "$port"
+
+key=$(member key <"$data/backend.json")
+bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$key:" -d '{"id":"some-device"}' | member token)"
+
+# Each of these would grant a coin if it were let through.
+{ echo -n "$one_coin"; head -c 300000 /dev/zero | tr '\0' ' '; } >"$work/huge"
+[[ $(grant --data-binary @"$work/huge") == *'"code":3'*' 413' ]] || fail "an oversized request was not refused"
+[[ $(grant -H 'Transfer-Encoding: chunked' -d "$one_coin") == *' 411' ]] || fail "a body of no stated length was not refused"
+echo -e "GET / HTTP/1.1\r\n\r\n" >"/dev/tcp/127.0.0.1/$port"
+
+for _ in 1 2 3 4 5; do [[ $(grant -d "$one_coin") == *' 200' ]] || fail "a grant failed"; done
+kill -KILL $server
+wait $server 2>/dev/null || true
+
+# The same port, certificate and token serve again.
+start
+[[ $(call /v2/account -H "$bearer") == *'\"coins\":105'* ]] || fail "acknowledged grants were lost"
+
+# A connection that stays open does not hold up the end.
+exec 4<>"/dev/tcp/127.0.0.1/$port"
+kill -TERM $server
+wait $server || fail "the backend did not end cleanly"
