@@ -32,7 +32,7 @@ void AddBuyButton(SceneObject& parent, ProductView& view, const Placement& place
 void AddCoinPile(SceneObject& parent, int size, const Placement& place, Color glow) {
   SceneObject& pile = AddRect(parent, "Pile", place);
   AddIcon(pile, "Rays", Place::Fill(Insets::All(-16)), Art("rays")).color = glow;
-  AddIcon(pile, "Coins", Place::Fill(), Art("coin_piles/" + std::to_string(size)));
+  AddIcon(pile, "Picture", Place::Fill(), Art("coin_piles/" + std::to_string(size)));
 }
 
 void BuildOffer(SceneObject& root) {

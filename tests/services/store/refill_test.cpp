@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "frame/menu/main_menu_screen.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/team_nakama_system.h"
+#include "platform/backend/client.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "support/game_harness.h"
+#include "support/player.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using namespace Client;
+
+constexpr char kPurchase[] = "PurchaseStoreItemAsync";
+
+class Refill : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(game.log.TakeUnhandled(), std::vector<std::string>{}); }
+
+  // Starts a day with that wallet and one item left in the first box, takes it, and taps the empty box.
+  void OpenWith(int tickets, int coins) {
+    game.LaunchToMenu();
+    auto& economy = *game.Coordinator().economyNakamaSystem;
+    game.Await(economy.GrantAsync(
+        {{"tickets", tickets - game.Wallet("tickets")}, {"coins", coins - game.Wallet("coins")}},
+        {{"spawner_A", -59}}));
+    game.PlayDay();
+    game.Wait(1);
+    player.TapBox(0);
+    Reopen();
+  }
+  void Reopen() {
+    game.Wait(1);
+    player.TapBox(0);
+    game.WaitFor("RefillPopup");
+    game.Wait(1);
+  }
+
+  // The buttons that can be pressed.
+  std::string Choices() {
+    std::string choices;
+    for (const std::string name : {"UseTicket", "BuyTicket", "WatchAd", "AskHelp", "Close"})
+      if (game.CanTap(game.WaitFor("RefillPopup/" + name))) choices += (choices.empty() ? "" : " ") + name;
+    return choices;
+  }
+
+  // The day goes on with that many items in the first box, and the backend holds that wallet.
+  void ExpectDayToGoOn(int boxCount, int tickets, int coins) {
+    game.WaitUntil([&] { return player.IsAtTheBoard() && !game.Find("RefillPopup"); }, "the board");
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("CurrencyOverlay") || game.Find("LoadingOverlay"));
+    EXPECT_EQ(DaySight::Look()->boxes[0].count, boxCount);
+    game.Await(game.Coordinator().economyNakamaSystem->RefreshWalletAsync());
+    EXPECT_EQ(game.Wallet("tickets"), tickets);
+    EXPECT_EQ(game.Wallet("coins"), coins);
+    if (boxCount == 0) return;
+    player.TapBox(0);
+    game.Wait(1);
+    EXPECT_EQ(DaySight::Look()->boxes[0].count, boxCount - 1);
+  }
+
+  GameHarness game;
+  Player player{game};
+};
+
+TEST_F(Refill, ADoubleTapSpendsOneTicket) {
+  OpenWith(3, 49);
+  EXPECT_TRUE(game.Shows("3 Tickets in inventory!") && game.Shows("BUY ( 50 )") &&
+              game.Find("CurrencyOverlay"));
+  EXPECT_EQ(Choices(), "UseTicket WatchAd AskHelp Close");
+
+  const Vec2 use = game.WaitFor("RefillPopup/UseTicket").Rectangle().ScreenRect().Center();
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::Get().Press(0, use);
+    Input::Get().Release(0, use);
+  }
+  ExpectDayToGoOn(60, 2, 49);
+}
+
+TEST_F(Refill, ABoughtTicketIsUsedAtOnce) {
+  game.sandbox->ads.cappedPlacements = {"pv_free_refill"};
+  OpenWith(0, 50);
+  EXPECT_EQ(Choices(), "BuyTicket AskHelp Close");
+  game.Tap("RefillPopup/BuyTicket");
+  ExpectDayToGoOn(60, 0, 0);
+}
+
+TEST_F(Refill, AVideoPaysOnlyWhenWatchedToItsEnd) {
+  OpenWith(0, 0);
+  game.Tap("RefillPopup/WatchAd");
+  game.Wait(2);
+  game.Tap("VideoSheet/Close");
+  game.Wait(10);
+  EXPECT_EQ(Choices(), "Close");
+  game.Tap("RefillPopup/Close");
+  ExpectDayToGoOn(0, 0, 0);
+
+  Reopen();
+  game.Tap("RefillPopup/WatchAd");
+  ExpectDayToGoOn(60, 0, 0);
+  const auto reports = game.sandbox->journal.Read(Sdk::LocalAnalyticsService::kName, "adStarted");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].values.at("placement"), "pv_free_refill");
+}
+
+TEST_F(Refill, AVideoThatTheBackendNeverHearsOfIsGivenUp) {
+  OpenWith(1, 0);
+  game.transport->Inject("video-watched", {.refuse = true}, 99);
+  game.Tap("RefillPopup/WatchAd");
+  game.WaitFor("LoadingOverlay");
+  game.Tap("RefillPopup/Close");
+  EXPECT_EQ(game.transport->Requests("PlacementStatusAsync").size(), 4u);
+  EXPECT_TRUE(game.log.Contains("Couldn't get reward, "));
+  ExpectDayToGoOn(0, 1, 0);
+}
+
+TEST_F(Refill, ARewardThatFindsThePopupGoneStaysInTheWallet) {
+  OpenWith(0, 0);
+  game.Tap("RefillPopup/WatchAd");
+  game.WaitFor("LoadingOverlay");
+  // No finger gets past the overlay, but one can in the frame before it comes.
+  game.WaitFor("RefillPopup/Close").Get<Button>()->onClick.Raise();
+  ExpectDayToGoOn(0, 1, 0);
+}
+
+TEST_F(Refill, ARefillOutlivesThePopup) {
+  OpenWith(0, 60);
+  game.transport->latencySeconds = 2;
+  game.Tap("RefillPopup/BuyTicket");
+  game.WaitFor("RefillPopup/Close").Get<Button>()->onClick.Raise();
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("RefillPopup"));
+  game.Wait(4);
+  ExpectDayToGoOn(60, 0, 10);
+}
+
+TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
+  OpenWith(1, 50);
+  for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
+    game.transport->Inject(kPurchase, {.refuse = true});
+    game.Tap(way);
+    game.Tap("ErrorPopup/Close");
+    game.Wait(1);
+    EXPECT_EQ(Choices(), "UseTicket BuyTicket WatchAd AskHelp Close");
+  }
+  game.Tap("RefillPopup/UseTicket");
+  ExpectDayToGoOn(60, 0, 50);
+}
+
+TEST_F(Refill, WithoutACatalogueOrAVideoATicketStillWorks) {
+  game.sandbox->ads.hasVideo = false;
+  game.transport->Inject("GetStoreAsync", {.refuse = true}, 99);
+  OpenWith(1, 500);
+  EXPECT_EQ(Choices(), "UseTicket AskHelp Close");
+  game.Tap("RefillPopup/UseTicket");
+  ExpectDayToGoOn(60, 0, 500);
+}
+
+TEST_F(Refill, AskingForHelpTakesATeamAndLeavesTheDay) {
+  OpenWith(0, 100);
+  game.Tap("RefillPopup/AskHelp");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("Need to be in a team to ask for help"));
+  game.Tap("GeneralPopup/Close");
+
+  game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::TeamNakamaSystem::RpcIdCreateTeam,
+                                 R"({"name":"Helpers"})"));
+  game.Await(game.Coordinator().teamNakamaSystem->RefreshAsync());
+  game.transport->ClearRequests();
+  game.Tap("RefillPopup/AskHelp");
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.Wait(1);
+  EXPECT_EQ(game.WaitForView<MainMenuScreen>().currentPanel, PanelType::TeamsPanel);
+  EXPECT_FALSE(game.Find("RefillPopup") || game.Find("CurrencyOverlay"));
+  EXPECT_EQ(game.transport->Requests("/v2/storage").at(0).method, "PUT");
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "frame/menu/main_menu_screen.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "platform/core/json.h"
+#include "services/store/iap_system.h"
+#include "services/store/inventory_panel.h"
+#include "support/game_harness.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using namespace Client;
+using Fault = InProcessTransport::Fault;
+
+constexpr char kPurchase[] = "PurchaseStoreItemAsync";
+
+class StorePage : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(game.log.TakeUnhandled(), std::vector<std::string>{}); }
+
+  void Open() {
+    game.LaunchToMenu();
+    game.OpenPage(PanelType::InventoryPanel);
+  }
+  std::string TextAt(const std::string& path) {
+    return game.WaitFor("InventoryPanel/" + path).GetInChildren<Text>()->GetText();
+  }
+  void PayForTheSmallestPack() {
+    game.Tap("CoinItem0/Buy");
+    game.Tap("PurchaseSheet/Buy");
+  }
+  void WaitForTheOverlayToGo() {
+    game.StepFrames(3);
+    game.WaitUntil([&] { return !game.Find("LoadingOverlay"); }, "the loading overlay to go");
+  }
+  size_t Unfinished() const { return game.sandbox->purchasing.Unfinished().size(); }
+  auto Reports() const {
+    return game.sandbox->journal.Read(Sdk::LocalAnalyticsService::kName, "purchaseCompleted");
+  }
+
+  // From now on the backend's catalogue is these items.
+  void Stock(const std::vector<Json>& items) {
+    const std::string reply = ToJsonText({{"payload", ToJsonText({{"store_items", items}})}});
+    game.transport->hook = [reply](const Nakama::HttpRequest& request) {
+      return request.target.ends_with("GetStoreAsync") ? Fault{.answer = {{200, reply}}} : Fault{};
+    };
+  }
+  static Json Item(const std::string& id, const char* category, const char* sku, int coins) {
+    return {{"id", id},
+            {"name", id},
+            {"category", category},
+            {"cost", {{"sku", sku}}},
+            {"reward", {{"currencies", {{"coins", std::to_string(coins)}}}}}};
+  }
+
+  GameHarness game;
+};
+
+TEST_F(StorePage, ACoinPackIsPaidReportedAndCountedUp) {
+  Open();
+  EXPECT_FALSE(game.Find("CurrencyOverlay"));
+  EXPECT_EQ(TextAt("CoinItem0/Buy"), "$0.99");
+  EXPECT_EQ(TextAt("CoinItem5/Amount"), "20000");
+
+  PayForTheSmallestPack();
+  WaitForTheOverlayToGo();
+  game.Wait(0.3);
+  const int counting = std::stoi(TextAt("Coins"));
+  EXPECT_TRUE(counting > 100 && counting < 350) << counting;
+  game.Wait(1);
+  EXPECT_EQ(TextAt("Coins"), "350");
+  EXPECT_EQ(Unfinished(), 0u);
+  ASSERT_EQ(Reports().size(), 1u);
+  auto report = Reports()[0].values;
+  EXPECT_EQ(std::tie(report["id"], report["sku"], report["store"], report["source"], report["currency"]),
+            std::tuple("coins_1", "plovaster.coins.1", "GooglePlay", "InventoryPanel", "USD"));
+}
+
+TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {
+  Open();
+  game.Tap("OfferItem/Buy");
+  game.Tap("PurchaseSheet/Cancel");
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("LoadingOverlay") || game.Find("ErrorPopup"));
+
+  game.sandbox->purchasing.purchaseFailure = Sdk::PurchaseFailureReason::PaymentDeclined;
+  PayForTheSmallestPack();
+  game.Tap("ErrorPopup/Close");
+  EXPECT_TRUE(game.transport->Requests(kPurchase).empty());
+}
+
+TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForPaysOnceAfterARestart) {
+  const std::pair<const char*, Fault> failures[] = {
+      {"no connection", {.refuse = true}},
+      {"server error", {.answer = {{500, "{}"}}}},
+      // These two were paid, so the second delivery is a replayed receipt.
+      {"reply lost", {.loseReply = true}},
+      {"reply garbled", {.replaceReply = {{200, "<html>"}}}},
+  };
+  Open();
+  int64_t coins = 100;
+  for (const auto& [what, fault] : failures) {
+    SCOPED_TRACE(what);
+    game.transport->Inject(kPurchase, fault);
+    PayForTheSmallestPack();
+    WaitForTheOverlayToGo();
+    EXPECT_EQ(Unfinished(), 1u);
+
+    game.StopEngine();
+    Open();
+    EXPECT_EQ(TextAt("Coins"), std::to_string(coins += 250));
+    EXPECT_EQ(Unfinished(), 0u);
+  }
+  ASSERT_EQ(Reports().size(), 2u);
+  EXPECT_EQ(Reports()[0].values.at("source"), "InventoryPanel");
+  EXPECT_FALSE(game.log.Contains("sandbox:plovaster"));
+}
+
+TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
+  Open();
+  EXPECT_EQ(TextAt("RefillTicketItem/Buy"), "50\n<size=50>each</size>");
+  game.transport->Inject(kPurchase, {.refuse = true});
+  for (const char* tickets : {"X3", "X4", "X5", "X5"}) {
+    game.Tap("RefillTicketItem/Buy");
+    game.Wait(1);
+    EXPECT_EQ(TextAt("Tickets"), tickets);
+  }
+  EXPECT_EQ(TextAt("Coins"), "0");
+  EXPECT_TRUE(game.Shows("You don't have enough coins!"));
+  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 3u);
+
+  game.Tap("GeneralPopup/Close");
+  game.Tap("RefillTicketItem/AskHelp");
+  game.Wait(1);
+  EXPECT_EQ(game.WaitForView<MainMenuScreen>().currentPanel, PanelType::TeamsPanel);
+}
+
+TEST_F(StorePage, AMissingPriceFetchesTheCatalogueAgainAndThePageFollowsIt) {
+  const Json unknownPack = Item("unknown", "coins", "not.in.the.app.store", 7);
+  const Json costless = {{"id", "costless"}, {"category", "other"}};
+  const auto offer = [](const char* id, int coins) {
+    return Item(id, "offers", "plovaster.offer.chef", coins);
+  };
+  const auto offers = [&] {
+    std::string titles;
+    for (const OfferItem* item : game.WaitFor("InventoryPanel").GetAllInChildren<OfferItem>())
+      titles += item->title->GetText();
+    return titles;
+  };
+  Stock({unknownPack, costless, offer("a", 30), offer("b", 20), offer("c", 20)});
+  Open();
+  EXPECT_EQ(offers(), "bca");
+  EXPECT_EQ(TextAt("CoinItem0/Buy"), "Buy");
+  EXPECT_FALSE(game.Find("CoinItem1"));
+  EXPECT_FALSE(game.CanTap(game.WaitFor("RefillTicketItem/Buy")));
+
+  const auto revisit = [&] {
+    game.OpenPage(PanelType::MainViewPanel);
+    game.OpenPage(PanelType::InventoryPanel);
+  };
+  Stock({unknownPack, offer("a", 30), offer("c", 20), offer("d", 1)});
+  revisit();
+  EXPECT_EQ(offers(), "cad");
+  game.Tap("OfferItem/Buy");
+  game.Tap("PurchaseSheet/Cancel");
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("ErrorPopup")) << "one tap started two purchases";
+
+  Stock({unknownPack});
+  revisit();
+  EXPECT_FALSE(game.Find("OfferPacks"));
+  game.Tap("CoinItem0/Buy");
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("PurchaseSheet") || game.Find("LoadingOverlay"));
+}
+
+TEST_F(StorePage, TheGameStartsWithoutTheAppStore) {
+  game.sandbox->purchasing.initializationFailure = Sdk::InitializationFailureReason::AppNotKnown;
+  Open();
+  EXPECT_TRUE(game.log.Contains("OnInitializeFailed InitializationFailureReason:AppNotKnown"));
+  EXPECT_EQ(TextAt("CoinItem0/Buy"), "Buy");
+
+  game.StopEngine();
+  Stock({});
+  Open();
+  EXPECT_TRUE(game.log.Contains("The SKUs array cannot be empty!"));
+  EXPECT_FALSE(game.Coordinator().IAPSystem->IsInitialized());
+  EXPECT_TRUE(game.Find("InventoryPanel/EmptyNote"));
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing
