@@ -45,6 +45,8 @@ void BuildOffer(SceneObject& root) {
                                   {.color = color, .radius = 52, .lip = 14})
                           .Object();
 
+  AddImage(face, "Pattern", Place::Fill(Insets::All(14)), Art("food_pattern"), kWhite.WithAlpha(0.1f)).tiled =
+      true;
   AddCoinPile(face, grand ? 4 : 2, Place::Around(Anchor::kLeft, {180, 0}, {300, 250}),
               kWhite.WithAlpha(0.7f));
   offer.title =
@@ -76,7 +78,7 @@ CoinItem& AddCoinItem(SceneObject& block, int slot) {
   SceneObject& face = DressAsSlab(card, {.radius = 48}).Object();
   auto& item = card.Add<CoinItem>();
   AddCoinPile(face, slot, Place::At(Anchor::kTop, {0, -20}, {290, 230}), Lighter(kGold, 0.2f));
-  item.amount = AddText(face, "Amount", Place::Top(236, 90, 16), "", Outlined(76, kOrange));
+  item.amount = AddText(face, "Amount", Place::Top(236, 90, 16), "", Line(76));
   AddBuyButton(face, item, Place::Bottom(18, kSmallestButton, 20));
   return item;
 }
@@ -93,7 +95,7 @@ void BuildCoinPacks(SceneObject& root) {
 RefillTicketItem& AddTicketRow(SceneObject& page, float top) {
   SceneObject& card = AddCard(page, "RefillTicketItem", Place::Top(top, kTicketRowHeight, kMargin));
   auto& row = card.Add<RefillTicketItem>();
-  AddIcon(card, "Tickets", Place::Around(Anchor::kLeft, {170, 6}, {270, 220}), Art("ticket"));
+  AddIcon(card, "Picture", Place::Around(Anchor::kLeft, {170, 6}, {270, 220}), Art("ticket"));
   AddText(card, "Title", Place::At(Anchor::kTopLeft, {326, -28}, {420, 84}), "Refill Ticket",
           Line(64, Anchor::kLeft));
   row.ticketHelpButton =

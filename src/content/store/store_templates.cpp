@@ -49,8 +49,7 @@ void BuildRefillPopup(SceneObject& root) {
       AddRefillWay(frame.card, 1, {"BuyTicket", "coin", "Buy a ticket with coins", {"BUY", kOrange}});
   popup.buyTicket = buy.button;
   popup.buyTicketText = buy.label;
-  popup.watchAd =
-      AddRefillWay(frame.card, 2, {"WatchAd", "video", "Watch a short video", {"FREE", kPink}}).button;
+  popup.watchAd = AddRefillWay(frame.card, 2, {"WatchAd", "video", "Watch a video", {"FREE", kPink}}).button;
   popup.askHelp =
       AddRefillWay(frame.card, 3, {"AskHelp", "footer/teams", "Ask your team for help", {"ASK", kBlue}})
           .button;
@@ -90,7 +89,7 @@ void BuildVideoSheet(SceneObject& root) {
 
   sheet.progress = AddProgressBar(body, "Progress", Place::Top(640, 80));
   sheet.progress->fillAmount = 0;
-  AddText(body, "Note", Place::Bottom(0, 110), "No real ad plays. Close it early and there is no reward.",
+  AddText(body, "Note", Place::Bottom(0, 110), "No real ad plays. Stay to earn the reward.",
           Paragraph(46, Anchor::kCenter, kSoftInk));
 }
 

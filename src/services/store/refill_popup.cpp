@@ -22,6 +22,11 @@ constexpr int kSortingOrder = 50;
 
 GameCoordinator& Game() { return GameCoordinator::Instance(); }
 
+void ShowError() {
+  Game().UISystem->ShowPopup(PopupType::ErrorPopup,
+                             [](IPopup& popup) { popup.As<BasePopup>().SetSortingOrder(kSortingOrder + 1); });
+}
+
 bool CanWatchAd() {
   const bool ready = Game().IronSourceSystem->IsRewardedVideoReady();
   const bool capped = Game().IronSourceSystem->IsRewardedVideoPlacementCapped(kFreeRefillPlacement);
@@ -97,21 +102,18 @@ Task<> RefillPopup::BuyAndUseRefillTicket(SpawnerBoxDataRef spawner, RefillCallb
     if (Tickets() > 0) co_await SpendTicketOn(spawner, OnComplete);
   }
   EndWait();
-  if (!bought) co_return;
-
-  try {
-    co_await _economyNakamaSystem->RefreshAsync(Constants::GetStoreType());
-  } catch (const std::exception& error) {
-    Game().logger->ErrorFormat("Couldn't refresh the economy, {0}", Describe(error));
-  }
+  if (!bought) co_return ShowError();
+  co_await RefreshEconomy();
   CustomEvents::Get().WalletUpdated.Raise();
 }
 
 Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
-  if (!co_await Purchase(Catalogue::kRefillIdPrefix + spawner->name, spawner->name)) co_return;
-  const auto& consumables = _economyNakamaSystem->Consumables();
-  if (const auto box = consumables.find(spawner->name); box != consumables.end())
-    spawner->currentCount = int(box->second->Count());
+  if (!co_await Purchase(Catalogue::kRefillIdPrefix + spawner->name, spawner->name)) {
+    // Only the reply may have been lost, and trying again would then spend a second ticket.
+    co_await RefreshEconomy();
+    if (EconomyCount(*spawner) <= spawner->currentCount) co_return ShowError();
+  }
+  spawner->currentCount = EconomyCount(*spawner);
   CustomEvents::Get().WalletUpdated.Raise();
   OnComplete(spawner);
   OnClose();
@@ -125,9 +127,15 @@ Task<bool> RefillPopup::Purchase(std::string itemId, std::string what) {
     Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
                                Describe(error));
   }
-  Game().UISystem->ShowPopup(PopupType::ErrorPopup,
-                             [](IPopup& popup) { popup.As<BasePopup>().SetSortingOrder(kSortingOrder + 1); });
   co_return false;
+}
+
+Task<> RefillPopup::RefreshEconomy() {
+  try {
+    co_await _economyNakamaSystem->RefreshAsync(Constants::GetStoreType());
+  } catch (const std::exception& error) {
+    Game().logger->ErrorFormat("Couldn't refresh the economy, {0}", Describe(error));
+  }
 }
 
 // The buttons stay locked until the reward comes, so that it cannot find the box already filled.
@@ -175,6 +183,11 @@ void RefillPopup::BeginWait() {
 void RefillPopup::EndWait() {
   Game().UISystem->HideOverlay(OverlayType::LoadingOverlay);
   LockButtons(false);
+}
+
+int RefillPopup::EconomyCount(const SpawnerBoxData& spawner) const {
+  const auto& consumables = _economyNakamaSystem->Consumables();
+  return consumables.contains(spawner.name) ? int(consumables.at(spawner.name)->Count()) : 0;
 }
 
 int64_t RefillPopup::Tickets() const { return _economyNakamaSystem->Balance(Constants::WALLET_TICKETS); }

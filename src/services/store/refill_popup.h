@@ -39,11 +39,13 @@ class RefillPopup final : public BasePopup {
   void RVRewardEarned(const std::string& placement);
   void OnAskHelp(const DayRef& currentDay);
 
-  // Both show the error popup when the purchase fails. `what` names it in the log.
-  Task<bool> Purchase(std::string itemId, std::string what);
   Task<> SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnComplete);
+  // These two log a failure and go on. `what` names the item in the log.
+  Task<bool> Purchase(std::string itemId, std::string what);
+  Task<> RefreshEconomy();
   void BeginWait();
   void EndWait();
+  int EconomyCount(const SpawnerBoxData& spawner) const;
   int64_t Tickets() const;
   bool IsOpen() const { return IsAlive() && !closed_; }
 

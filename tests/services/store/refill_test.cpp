@@ -51,7 +51,8 @@ class Refill : public testing::Test {
   // The day goes on with that many items in the first box, and the backend holds that wallet.
   void ExpectDayToGoOn(int boxCount, int tickets, int coins) {
     game.WaitUntil([&] { return player.IsAtTheBoard() && !game.Find("RefillPopup"); }, "the board");
-    game.Wait(1);
+    // The box's badge counts up.
+    game.Wait(4);
     EXPECT_FALSE(game.Find("CurrencyOverlay") || game.Find("LoadingOverlay"));
     EXPECT_EQ(DaySight::Look()->boxes[0].count, boxCount);
     game.Await(game.Coordinator().economyNakamaSystem->RefreshWalletAsync());
@@ -151,9 +152,16 @@ TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
   ExpectDayToGoOn(60, 0, 50);
 }
 
-TEST_F(Refill, WithoutACatalogueOrAVideoATicketStillWorks) {
+TEST_F(Refill, ARefillWhoseReplyIsLostStillFillsTheBox) {
+  OpenWith(2, 0);
+  game.transport->Inject(kPurchase, {.loseReply = true});
+  game.Tap("RefillPopup/UseTicket");
+  ExpectDayToGoOn(60, 1, 0);
+}
+
+TEST_F(Refill, WithNoTicketOnSaleAndNoVideoAnOwnedTicketStillWorks) {
   game.sandbox->ads.hasVideo = false;
-  game.transport->Inject("GetStoreAsync", {.refuse = true}, 99);
+  game.transport->Inject("GetStoreAsync", {.answer = {{200, R"({"payload":"{}"})"}}}, 99);
   OpenWith(1, 500);
   EXPECT_EQ(Choices(), "UseTicket AskHelp Close");
   game.Tap("RefillPopup/UseTicket");

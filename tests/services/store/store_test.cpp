@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/menu/main_menu_screen.h"
-#include "kit/backend/economy_nakama_system.h"
 #include "platform/core/json.h"
 #include "services/store/iap_system.h"
 #include "services/store/inventory_panel.h"
@@ -22,6 +21,8 @@ class StorePage : public testing::Test {
 
   void Open() {
     game.LaunchToMenu();
+    // A purchase that is paid at start-up arms the review prompt.
+    if (game.Find("RateUsPopup")) game.Tap("RateUsPopup/Close");
     game.OpenPage(PanelType::InventoryPanel);
   }
   std::string TextAt(const std::string& path) {
@@ -76,6 +77,9 @@ TEST_F(StorePage, ACoinPackIsPaidReportedAndCountedUp) {
   auto report = Reports()[0].values;
   EXPECT_EQ(std::tie(report["id"], report["sku"], report["store"], report["source"], report["currency"]),
             std::tuple("coins_1", "plovaster.coins.1", "GooglePlay", "InventoryPanel", "USD"));
+
+  game.OpenPage(PanelType::MainViewPanel);
+  EXPECT_TRUE(game.Find("RateUsPopup"));
 }
 
 TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {
