@@ -30,11 +30,15 @@ Solid Shell() {
       Block({1.3f, 2.65f, 0.2f}, kChina), Block({1.06f, 2.5f, 0.2f}, kTeal).At({0, 0, -0.04f}),
       StoodUp({Disc(0.3f, kGlass, 18), Torus(0.32f, 0.05f, kCream, 18, 4)}).At({0, 1.8f, -0.15f}),
       Ball(0.07f, kYolk).At({0.36f, 1.1f, -0.2f})};
+  const Solid clock =
+      StoodUp({Cylinder(0.36f, 0.05f, kChina, 20), Torus(0.38f, 0.06f, kCoral, 20).At({0, 0.04f, 0}),
+               Tube({{0, 0.07f, 0.26f}, {0, 0.07f, 0}, {0.17f, 0.07f, -0.08f}}, {0.03f}, kIron)});
   return {
       Street(Color::Hex(0xFFB03A)),
-      BareRoom(Color::Hex(0xC99868), Color::Hex(0xFFDDB5)),
+      BareRoom(Color::Hex(0xE0AC6E), Color::Hex(0xFFEBC6)),
       OnBothWalls(trim),
       door.At({-2.1f, 0, 2.98f}),
+      OnSideWall(clock.At({-1.75f, 2.1f, 2.98f})),
       OnSideWall(window.Row(2, {2.1f, 0, 0}).At({0.85f, 1.4f, 2.98f})),
       Cat(Color::Hex(0x9AA0B5)).Scaled(1.15f).Turned({0, 50, 0}).At({-3.8f, kStreetLevel + 0.08f, -0.9f})};
 }
@@ -50,9 +54,9 @@ Solid Sky() {
         .At({x, 0, 0});
   };
   constexpr Color kFacades[] = {Color::Hex(0xF5B3B0), Color::Hex(0xB5C6F0), Color::Hex(0xF7D79A)};
-  Solid sky = PaintedSky(Color::Hex(0x6FA9F2), Color::Hex(0xFFE0C2));
+  Solid sky = PaintedSky(Color::Hex(0x45B8F0), Color::Hex(0xEAFBF5));
   int count = 0;
-  for (const float height : {5.6f, 6.4f, 5.9f, 6.6f, 6.2f, 6.8f, 5.8f, 6.3f}) {
+  for (const float height : {5.7f, 6.3f, 5.3f, 5.1f, 5.2f, 5.5f, 6.4f, 5.8f}) {
     sky += house(1.3f * float(count) - 4.55f, height, kFacades[count % 3]);
     ++count;
   }
@@ -84,7 +88,7 @@ Pieces Bar() {
                    Solid{Served(CoffeeLine()[3], 0.3f).Row(2, {0.36f, 0, 0}).At({-0.45f, 0, 0}),
                          Served(CoffeeLine()[4], 0.62f).At({0.4f, 0, 0})}
                        .At({0, 0, 2.78f})};
-  return {bar.At({1, 0, 1.45f}), menu.At({-0.25f, 1.85f, 2.96f}), cups.At({1.75f, 2.3f, 0})};
+  return {bar.At({1, 0, 1.45f}), menu.At({0.1f, 1.5f, 2.96f}), cups.At({2, 2.25f, 0})};
 }
 
 Pieces EspressoMachine() {
@@ -132,7 +136,7 @@ Pieces Tables() {
                  Served(drink, 0.36f).At({0.24f, 0.86f, 0.16f})};
   };
   return {setting(BreadLine()[2], CoffeeLine()[2]).Turned({0, 90, 0}).At({1.85f, 0, -1.35f}),
-          setting(CakeLine()[2], JuiceLine()[2]).Turned({0, 20, 0}).At({-0.7f, 0, -1.9f})};
+          setting(CakeLine()[2], JuiceLine()[2]).Turned({0, 20, 0}).At({-0.6f, 0, -1.95f})};
 }
 
 Pieces PastryCase() {
@@ -163,8 +167,8 @@ Pieces Lamps() {
                                 {0.32f, 2.5f},
                                 {0, 2.78f}},
                                8)};
-  return {lamp.At({-1.25f, 0, 0}), lamp.At({0.8f, 0, 0}), OnSideWall(lamp.At({-1.7f, 0, 0})),
-          OnSideWall(lamp.At({0.85f, 0, 0})), streetLamp.At({1.9f, kStreetLevel, -4.3f})};
+  return {lamp.At({-1.5f, 0.1f, 0}), lamp.At({0.6f, 0.1f, 0}), OnSideWall(lamp.At({-0.9f, 0.1f, 0})),
+          OnSideWall(lamp.At({1.4f, 0.1f, 0})), streetLamp.At({1.9f, kStreetLevel, -4.3f})};
 }
 
 Pieces Plants() {
@@ -175,7 +179,8 @@ Pieces Plants() {
                             .At({0, 0.48f, 0})};
   const Solid bloom{Ball(0.16f, kHerb), Ball(0.08f, kIcing, 6).At({0.05f, 0.13f, -0.1f})};
   const Solid trough{Block({1.4f, 0.22f, 0.28f}, kTeal), bloom.Row(5, {0.27f, 0, 0}).At({0, 0.28f, 0})};
-  return {fern.At({-2.55f, 0, -2.5f}), fern.Scaled(0.85f).At({-3.7f, kStreetLevel + 0.08f, 1.2f}),
+  return {fern.Scaled(0.85f).At({-2.6f, 0, -1.5f}),
+          fern.Scaled(0.85f).At({-3.7f, kStreetLevel + 0.08f, 1.2f}),
           OnSideWall(trough.At({-0.2f, 1.25f, 2.72f})), OnSideWall(trough.At({1.9f, 1.25f, 2.72f}))};
 }
 

@@ -29,7 +29,7 @@ Solid Shell() {
       StoodUp({Disc(0.8f, Color::Hex(0xA8E2F7), 28).At({0, 0.02f, 0}), Torus(0.82f, 0.08f, kTimber, 28),
                Box({0.04f, 0.08f, 1.5f}, kTimber).Row(2, {0.5f, 0, 0}).Around(2, 90).At({0, 0.03f, 0})});
   return {Street(Color::Hex(0xFF9EC0)),
-          BareRoom(Color::Hex(0xDB9F5B), Color::Hex(0xFFE7BD)),
+          BareRoom(Color::Hex(0xE8AC62), Color::Hex(0xFFE7BD)),
           OnBothWalls({frame, roof.At({0, kWallHeight, 3.12f})}),
           doorway.At({-2.05f, 0, 3}),
           OnSideWall(window.At({-1.35f, 1.85f, 3})),
@@ -51,8 +51,8 @@ Solid Sky() {
                             {0.6f, 4},
                             {-0.6f, 4}},
                            kWhite);
-  return {PaintedSky(Color::Hex(0x4FB4F0), Color::Hex(0xFFF0DC)),
-          Solid{OnLayer(3, mountain), OnLayer(4, snow)}.At({2.5f, 0, 3.7f})};
+  return {PaintedSky(Color::Hex(0x38A8F5), Color::Hex(0xDDF8FF)),
+          Solid{OnLayer(3, mountain), OnLayer(4, snow)}.At({3.3f, 0, 2.9f})};
 }
 
 Pieces FloorMats() {
@@ -84,7 +84,7 @@ Pieces Counter() {
                           flask(kVermilion).At({-0.64f, 0, 0}), Served(TeaLine()[3], 0.75f).At({0.15f, 0, 0}),
                           Served(SushiLine()[0], 0.42f).Row(2, {0.52f, 0, 0}).At({1.1f, 0, 0})}
                         .At({0, 0, 2.78f})};
-  return {counter.At({0.95f, 0, 1.35f}), shelf.At({0.9f, 1.95f, 0})};
+  return {counter.At({0.95f, 0, 1.35f}), shelf.At({0.9f, 1.55f, 0})};
 }
 
 Pieces Stools() {
@@ -111,9 +111,9 @@ Pieces Lanterns() {
                               Rod({0, 0.35f, 0}, {0, 0.7f, 0}, 0.02f, kPupil),
                               Rod({0, 0.7f, -0.05f}, {0, 0.7f, 0.65f}, 0.04f, kTimber),
                               Lathe({{0, -0.65f, kYolk}, {0.06f, -0.65f}, {0.02f, -0.38f}}, 6)}
-                            .At({0, 2.85f, 2.35f});
-  return {lantern.At({-2.85f, 0, 0}), lantern.At({-0.9f, 0.1f, 0}), lantern.At({1.7f, 0.1f, 0}),
-          OnSideWall(lantern.At({-0.1f, 0.1f, 0})), OnSideWall(lantern.At({2.7f, 0, 0}))};
+                            .At({0, 3, 2.35f});
+  return {lantern.At({-1.1f, 0, 0}), lantern.At({0.45f, 0, 0}), lantern.At({2, 0, 0}),
+          OnSideWall(lantern.At({0.75f, 0, 0})), OnSideWall(lantern.At({2.4f, 0, 0}))};
 }
 
 Pieces PaperScreens() {
@@ -153,7 +153,7 @@ Pieces Bonsai() {
                    pad(0.32f).At({0.04f, 1.05f, 0}),
                    pad(0.23f).At({0.48f, 0.62f, 0}),
                    pad(0.24f).At({-0.42f, 0.76f, 0})};
-  const Vec3 place{-2.25f, 0, -2.1f};
+  const Vec3 place{-2.3f, 0, -2.35f};
   return {Lathe({{0.42f, 0, kTimber}, {0.34f, 0.26f}, {0.56f, 0.28f}, {0.56f, 0.36f}, {0, 0.36f}}).At(place),
           tree.Turned({0, 30, 0}).At(place + kUp * 0.36f)};
 }
@@ -163,7 +163,7 @@ Pieces Sign() {
                     Block({3.7f, 1.05f, 0.2f}, kVermilion, 0.06f).At({0, 0.1f, -0.03f}),
                     Lettering("SUSHI", kChina).Scaled(0.66f).At({0, 0.62f, -0.15f})};
   return {board.At({-0.6f, kWallHeight + 0.5f, 3.05f}),
-          OnSideWall(Served(SushiLine()[3], 2).At({0.6f, kWallHeight + 0.5f, 3.12f}))};
+          OnSideWall(Served(SushiLine()[3], 2).At({0.6f, kWallHeight + 0.58f, 3}))};
 }
 
 }  // namespace

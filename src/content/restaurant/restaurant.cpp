@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kCameraDistance = 30;
 // The picture's middle lies this far above the middle of the floor.
-constexpr float kCameraLift = 1.1f;
+constexpr float kCameraLift = 1.3f;
 constexpr float kSkyDistance = 14;
 constexpr int kShadowMapSide = 1024;
 
@@ -95,7 +95,7 @@ Camera& AddDistantCamera(SceneObject& parent, std::string name, Quat rotation, V
 }
 
 void BuildMainScene(SceneObject& root) {
-  Camera& sun = AddDistantCamera(root, "Sun", LookRotation({0.62f, -0.85f, 0.3f}), {-2, 0, -3});
+  Camera& sun = AddDistantCamera(root, "Sun", LookRotation({0.68f, -0.7f, 0.46f}), {-2, 0, -3});
   sun.depth = -1;
   sun.orthographicSize = 11;
   sun.target = std::make_shared<RenderTexture>(RenderTexture{.width = kShadowMapSide,
@@ -106,7 +106,7 @@ void BuildMainScene(SceneObject& root) {
   const MaterialRef material = OwnLightMaterial(sun.Forward());
   material->parameters["_ShadowMatrix"] = sun.Projection() * sun.WorldToCamera();
   material->parameters["_ShadowTex"] = sun.target;
-  material->parameters["_ShadowBias"] = 0.0006f;
+  material->parameters["_ShadowBias"] = 0.001f;
 
   Camera& camera = AddDistantCamera(root, "Camera3d", Euler(kRoomView), Euler(kRoomView) * kUp * kCameraLift);
   camera.onlyForUi = true;

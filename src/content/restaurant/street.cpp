@@ -78,8 +78,8 @@ Solid PaintedSky(Color zenith, Color horizon) {
     return Disc(1, color, 48).Scaled({4, 1, 1.9f}).At({x, 0, z});
   };
   return {Patch({{-6, 2}, {6, 2}, {6, 13}, {-6, 13}}, horizon).Faded(zenith, {0, 0, 2}, {0, 0, 13}),
-          OnLayer(1, {Cloud().At({-3.3f, 0, 8.1f}), Cloud().Scaled(0.8f).At({1.2f, 0, 9}),
-                      Cloud().Scaled(0.65f).At({4.1f, 0, 7.6f}), Cloud().Scaled(0.9f).At({-1, 0, 11})}),
+          OnLayer(1, {Cloud().At({-3.8f, 0, 8.2f}), Cloud().Scaled(0.7f).At({2.8f, 0, 8.6f}),
+                      Cloud().Scaled(0.55f).At({4.4f, 0, 7.7f}), Cloud().Scaled(0.9f).At({-2.6f, 0, 10})}),
           OnLayer(6, {hill(-4.4f, 2.6f, Color::Hex(0x9BD99A)), hill(4, 2.4f, Color::Hex(0x9BD99A))}),
           OnLayer(7, {hill(-2.5f, 1.6f, Color::Hex(0x7CC975)), hill(5.5f, 1.6f, Color::Hex(0x7CC975))})};
 }

@@ -8,8 +8,8 @@ namespace Vorne::Client::Solids {
 // Lawns, a pavement and the road in front, reaching past the picture's edges at every aspect.
 Solid Street(Color foliage);
 
-// The sky is drawn flat, with x across the picture and z up it from the middle of the room's floor. Layers
-// are numbered from the back; these two give the sky with its clouds, and the hills on layers above 5.
+// Drawn flat, with x across the picture and z up it from the middle of the room's floor. Layers 2 to 5,
+// between its clouds and its hills, are free for a skyline.
 Solid PaintedSky(Color zenith, Color horizon);
 Solid OnLayer(int layer, const Solid& flat);
 

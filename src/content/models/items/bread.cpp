@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "content/models/items/ingredients.h"
 #include "content/models/items/item_designs.h"
 
