@@ -303,7 +303,7 @@ Solid Patch(const Outline& outline, Color color) {
     const Vec2 a = outline[before], b = outline[left[i]], c = outline[after];
     const auto isInside = [&](uint32_t other) {
       const Vec2 p = outline[other];
-      return Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) > 0;
+      return Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) >= 0;
     };
     if (Cross(b - a, c - b) < 0 || std::any_of(left.begin(), left.end(), isInside)) {
       ++i, ++misses;
