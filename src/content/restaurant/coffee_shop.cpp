@@ -167,8 +167,8 @@ Pieces Lamps() {
                                 {0.32f, 2.5f},
                                 {0, 2.78f}},
                                8)};
-  return {lamp.At({-1.5f, 0.1f, 0}), lamp.At({0.6f, 0.1f, 0}), OnSideWall(lamp.At({-0.9f, 0.1f, 0})),
-          OnSideWall(lamp.At({1.4f, 0.1f, 0})), streetLamp.At({1.9f, kStreetLevel, -4.3f})};
+  return {lamp.At({-1.5f, 0.1f, 0}), lamp.At({0.6f, 0.1f, 0}), OnSideWall(lamp.At({0.25f, 0.1f, 0})),
+          OnSideWall(lamp.At({2.3f, 0.1f, 0})), streetLamp.At({1.9f, kStreetLevel, -4.3f})};
 }
 
 Pieces Plants() {

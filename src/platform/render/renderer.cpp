@@ -41,7 +41,7 @@ struct SceneView {
 
   // UI trees hold no meshes or cameras and are not entered.
   void Gather(const SceneObject& object, const Mat4& parent) {
-    if (!object.IsActiveSelf() || object.TryRectangle()) return;
+    if (!object.IsActiveSelf() || object.localScale == Vec3(0) || object.TryRectangle()) return;
     const Mat4 model = parent * Compose(object.localPosition, object.localRotation, object.localScale);
     for (const auto& component : object.Components()) {
       if (!component->Enabled()) continue;
