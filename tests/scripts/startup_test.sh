@@ -17,8 +17,9 @@ expect_refusal 2 "malformed.json" "$bin/plovaster" --backend "$work/malformed.js
 
 start_display
 
-# The built-in backend.
-for start in 1 2; do
+# The built-in backend, on a profile that the harness began.
+"$bin/autoplay" --profile "$work/own" --days 1 >/dev/null
+for start in 2 3; do
   "$bin/plovaster" --profile "$work/own" &
   game=$!
   until_true "start $start" has_started "$work/own" $start
