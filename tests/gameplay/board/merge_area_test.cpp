@@ -72,7 +72,7 @@ class Board : public EngineHarness {
     };
     Step();
     WaitUntil([&] { return std::all_of(area->itemsOnScene().begin(), area->itemsOnScene().end(), rests); },
-              "every item to come to rest", 12);
+              "every item to come to rest");
   }
   // Also holds the day's record to the board.
   Ids Items() const {
