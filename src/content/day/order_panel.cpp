@@ -105,12 +105,12 @@ void AddHeaderBar(SceneObject& root, OrderPanelUI& panel) {
 }
 
 void AddComboTimer(SceneObject& root, OrderPanelUI& panel) {
-  SceneObject& combo = AddRect(root, "Combo", At({24, 544}, {350, 96}));
-  panel.comboProgressBar = AddProgressBar(combo, "Bar", Place::Fill({40, 0, 12, 12}), kOrange);
-  AddIcon(combo, "Clock", Place::At(Anchor::kLeft, {-8, 0}, {96, 96}), Art("clock"));
-  AddText(combo, "Label", Place::Fill({92, 84, 0, 2}), "COMBO", Outlined(42, kOrange));
+  SceneObject& combo = AddRect(root, "Combo", At({24, 554}, {480, 88}));
+  panel.comboProgressBar = AddProgressBar(combo, "Bar", Place::Fill({40, 0, 10, 10}), kOrange);
+  AddIcon(combo, "Clock", Place::At(Anchor::kLeft, {-8, 0}, {88, 88}), Art("clock"));
+  AddText(combo, "Label", Place::Fill({92, 100, 0, 2}), "COMBO", Outlined(46, kOrange));
   panel.comboProgressTime =
-      AddText(combo, "Seconds", Place::At(Anchor::kRight, {-14, 1}, {76, 80}), "", Outlined(52, kOrange));
+      AddText(combo, "Seconds", Place::At(Anchor::kRight, {-22, 1}, {76, 80}), "", Outlined(52, kOrange));
   combo.Add<Entrance>(Entrance::Def{.scale = 0.5f});
   combo.SetActive(false);
   panel.comboUI = combo;

@@ -99,7 +99,7 @@ struct Hand {
 void AddTappingHand(PointingFtueStep& step, const Placement& target, Vec2 spot, float degrees) {
   const Hand hand(step, target);
   RectTransform& finger = hand.AddFinger(degrees);
-  const Vec2 back = Vec2(finger.Object().localRotation * -kUp) * 60.f;
+  const Vec2 back = Vec2(finger.Object().localRotation * -kUp) * 46.f;
   hand.Perform(0.9f, [&finger, spot, back](float t) {
     const float press = Between(t, 0, 0.4f) - Between(t, 0.5f, 1);
     finger.SetAnchoredPosition(spot + back * (1 - press));
@@ -140,7 +140,7 @@ void BuildFtueOverlay(SceneObject& root) {
 
   AddTappingHand(AddStep<FtueStep3>(root, "FtueStep3",
                                     HudLayout::At({372, HudLayout::kRewardRowY - 86}, {858, 172}), 900),
-                 HudLayout::SendButton(), {0, -44}, 16);
+                 HudLayout::SendButton(), {0, -34}, 16);
 }
 
 }  // namespace Vorne::Client

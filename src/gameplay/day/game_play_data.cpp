@@ -20,14 +20,6 @@ using Boards = std::shared_ptr<Roz::LeaderboardsNakamaSystem>;
 
 constexpr const char* kBoard = Constants::USER_LEADERBOARD_GLOBAL_ID;
 
-std::optional<int> CachedDay(const Boards& boards) {
-  try {
-    return int(Roz::ApiLeaderboardRecordExtensions::GetScoreNumeric(boards->GetRecord(kBoard)));
-  } catch (const KeyNotFoundException&) {
-    return std::nullopt;
-  }
-}
-
 // Answers the failure, if any.
 Task<std::exception_ptr> TryRefresh(Boards boards) {
   try {
@@ -69,13 +61,17 @@ Task<int> GamePlayData::GetCurrentDayNumber() {
   std::exception_ptr failure = co_await TryRefresh(boards);
   if (failure) failure = co_await TryRefresh(boards);
 
-  const std::optional<int> day = CachedDay(boards);
-  // Guessing day 1 would get a new day saved over the player's real one.
-  if (failure && !day) std::rethrow_exception(failure);
-  if (failure)
-    GameCoordinator::Instance().logger->WarnFormat("Something went wrong when getting the current day: {0}",
-                                                   Describe(failure));
-  co_return std::max(1, day.value_or(1));
+  try {
+    co_return std::max(1,
+                       int(Roz::ApiLeaderboardRecordExtensions::GetScoreNumeric(boards->GetRecord(kBoard))));
+  } catch (const KeyNotFoundException& noRecord) {
+    // Guessing day 1 would get a new day saved over the player's real one.
+    if (failure) std::rethrow_exception(failure);
+    GameCoordinator::Instance().logger->WarnFormat(
+        "Something went wrong when getting the current day: {0}\nProbably has no recored, defaulting to 1",
+        Describe(noRecord));
+    co_return 1;
+  }
 }
 
 Task<> GamePlayData::SetDay(int nextDay, int likes) {
