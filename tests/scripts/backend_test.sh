@@ -43,7 +43,7 @@ wait $server 2>/dev/null || true
 start
 [[ $(call /v2/account -H "$bearer") == *'\"coins\":105'* ]] || fail "acknowledged grants were lost"
 
-# A connection that stays open does not hold up the end.
+# It ends cleanly with a connection still open.
 exec 4<>"/dev/tcp/127.0.0.1/$port"
 kill -TERM $server
 wait $server || fail "the backend did not end cleanly"
