@@ -1,3 +1,4 @@
+#include "kit/backend/team_nakama_system.h"
 #include "support/other_player.h"
 #include "tour.h"
 
@@ -63,6 +64,7 @@ const TourArea beginner("social", [](Tour& tour) {
 
 const TourArea newcomer("social", [](Tour& tour) {
   const Town town(tour);
+  OtherPlayer::Self(tour).Rename("Robin");
   tour.LaunchToMenu(31);
   tour.OpenPage(PanelType::TeamsPanel);
   tour.Shoot("NoTeamPanel");
@@ -78,7 +80,22 @@ const TourArea newcomer("social", [](Tour& tour) {
   tour.Tap("CreateTeamPanel/Logo/Next");
   tour.Shoot("CreateTeamPanel");
   tour.Tap("CreateTeamPanel/CreateButton");
+  tour.Shoot("MyTeamPanelEmpty", 1);
+
+  const std::string team = tour.Coordinator().teamNakamaSystem->Team()->Id;
+  const std::pair<const char*, const char*> greetings[] = {
+      {"Pepper", "First! Love the name."},
+      {"Basil", "Hi all 👋 Day 12 is giving me trouble"},
+      {"Clementine", "Keep the combo going, it pays up to four times"}};
+  for (const auto& [name, greeting] : greetings) {
+    OtherPlayer joiner(tour, name);
+    joiner.Join(team);
+    joiner.Say(team, greeting);
+    if (name == greetings[1].first) joiner.AskForHelp();
+  }
   tour.Shoot("TeamsPanel", kPollSeconds);
+  tour.Tap("MyTeamPanel/ViewTeam");
+  tour.Shoot("ViewTeamOverlayOwn", 1);
 });
 
 const TourArea member("social", [](Tour& tour) {

@@ -37,7 +37,7 @@ void BuildNoTeamPanel(SceneObject& root) {
 
   ScrollRect& offered = AddPageList(root, "JoinTeamPanel", kBandHeight);
   AddListNotices(offered, {.title = "No teams yet",
-                           .message = "Nobody has founded a team so far. From day 5 you can be the first!"});
+                           .message = "Look again in a while, or found your own team from day 5."});
   panel.joinTeamPanel = offered.Object().Add<JoinTeamPanel>();
   panel.joinTeamPanel->scrollRect = offered;
 

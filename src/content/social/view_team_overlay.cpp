@@ -60,6 +60,8 @@ void BuildViewTeamOverlay(SceneObject& root) {
   overlay.totalScoreText = AddFact(facts, "Score");
 
   SceneObject& well = AddWell(card, "Roster", Place::Fill({kMargin, kMargin, 636, 256}));
+  AddImage(well, "Pattern", Place::Fill(Insets::All(14)), Art("food_pattern"), kWood.WithAlpha(0.16f)).tiled =
+      true;
   ScrollRect& list = AddScrollList(well, "List", Place::Fill({.top = 7}), 0, {18, 18, 4, 18});
   AddListNotices(list, {.picture = "notices/podium",
                         .title = "No scores yet",
