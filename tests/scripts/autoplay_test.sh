@@ -1,17 +1,21 @@
 # The automatic player finds no violation: in plain play, under faults, after a monkey, and over real HTTPS.
 source "$(dirname "$0")/common.sh"
 
-play() { "$bin/autoplay" --profile "$(mktemp -d -p "$work")" "$@" | tail -n 1 || fail "autoplay $*"; }
+# play PROFILE FLAGS...
+play() { "$bin/autoplay" --profile "$work/$1" "${@:2}" | tail -n 1 || fail "autoplay $*"; }
 
 expect_refusal 2 "--faults" "$bin/autoplay" --profile "$work/unused" --faults 2
 
-first=$(play --days 2 --seed 5)
-[[ $first == '{"day":3,"days_completed":2,'*'"violations":0}' ]] || fail "unexpected result: $first"
-[[ $(play --days 2 --seed 5) == "$first" ]] || fail "the same seed gave another game"
+result=$(play veteran --days 4 --seed 5)
+[[ $result == '{"day":5,"days_completed":4,'*'"violations":0}' ]] || fail "unexpected result: $result"
+[[ $(play twin --days 4 --seed 5) == "$result" ]] || fail "the same seed gave another game"
 
-for seed in 1 2; do play --days 2 --faults 0.1 --seed $seed; done
-play --monkey 500 --seed 1
+for seed in 1 4; do play "unlucky$seed" --days 2 --faults 0.1 --seed $seed; done
+
+# A newcomer's monkey meets the tutorial; from day 5 on the teams page is open to it too.
+play newcomer --monkey 400
+play veteran --monkey 1000
 
 "$bin/plovaster-backend" --data "$work/backend" &
 until_true "the backend" test -s "$work/backend/backend.json"
-play --backend "$work/backend/backend.json"
+play remote --backend "$work/backend/backend.json"
