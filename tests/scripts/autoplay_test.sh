@@ -10,7 +10,7 @@ result=$(play veteran --days 4 --seed 5)
 [[ $result == '{"day":5,"days_completed":4,'*'"violations":0}' ]] || fail "unexpected result: $result"
 [[ $(play twin --days 4 --seed 5) == "$result" ]] || fail "the same seed gave another game"
 
-for seed in 1 4; do play "unlucky$seed" --days 2 --faults 0.1 --seed $seed; done
+for seed in 3 4; do play "unlucky$seed" --days 2 --faults 0.1 --seed $seed; done
 
 # A newcomer's monkey meets the tutorial; from day 5 on the teams page is open to it too.
 play newcomer --monkey 400
