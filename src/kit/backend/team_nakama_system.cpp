@@ -42,7 +42,7 @@ Task<> TeamNakamaSystem::RefreshAsync() {
   for (;;) {
     const uint64_t began = ++clock_;
     State state = co_await FetchState();
-    // The player created or left a team meanwhile, so what came back is out of date.
+    // The player created or left a team, or answered a request to join, so what came back is out of date.
     if (began < changeTime_) continue;
     if (began > stateTime_) {
       state_ = std::move(state);
@@ -159,6 +159,7 @@ Task<> TeamNakamaSystem::ApproveJoinRequestAsync(std::string id, std::string use
 }
 
 Task<> TeamNakamaSystem::ApproveJoinRequestsAsync(std::string id, std::vector<std::string> userIds) {
+  changeTime_ = ++clock_;
   return nakama_->Client().AddGroupUsersAsync(nakama_->Session(), id, userIds);
 }
 
@@ -167,6 +168,7 @@ Task<> TeamNakamaSystem::RejectJoinRequestAsync(std::string id, std::string user
 }
 
 Task<> TeamNakamaSystem::RejectJoinRequestsAsync(std::string id, std::vector<std::string> userIds) {
+  changeTime_ = ++clock_;
   return nakama_->Client().KickGroupUsersAsync(nakama_->Session(), id, userIds);
 }
 
