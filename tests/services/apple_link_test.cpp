@@ -24,9 +24,9 @@ class AppleLink : public testing::Test {
   Sdk::LocalAppleSignIn& Device() { return game.sandbox->appleSignIn; }
   AppleSystem& Apple() { return *game.Coordinator().appleSystem; }
   size_t FullLogins() { return game.sandbox->journal.Read(Sdk::LocalAppleSignIn::kName, "login").size(); }
-  static bool KnowsUser() { return Preferences::Get().HasKey(AppleSystem::kAppleUserIdKey); }
+  static bool KnowsUser() { return Preferences::Get().HasKey(AppleSystem::_appleUserIdKey); }
   static std::string StoredToken() {
-    return ProtectedStorage::Get().GetString(AppleSystem::kPlatformTokenKey);
+    return ProtectedStorage::Get().GetString(AppleSystem::_applePlatformToken);
   }
 
   // Nothing when the handler is not called.
@@ -48,7 +48,7 @@ class AppleLink : public testing::Test {
 };
 
 TEST_F(AppleLink, DoesNothingOnAnUnsupportedPlatform) {
-  Preferences::Get().SetString(AppleSystem::kAppleUserIdKey, "from another device");
+  Preferences::Get().SetString(AppleSystem::_appleUserIdKey, "from another device");
   Launch(false);
   EXPECT_EQ(Connect(), std::nullopt);
   EXPECT_EQ(AskSignedIn(), false);
@@ -93,11 +93,11 @@ TEST_F(AppleLink, AStoredUserIsCheckedWithApple) {
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
     Device().state = expected.state;
-    Preferences::Get().SetString(AppleSystem::kAppleUserIdKey, "Mika");
+    Preferences::Get().SetString(AppleSystem::_appleUserIdKey, "Mika");
     EXPECT_EQ(AskSignedIn(), expected.signedIn);
     EXPECT_EQ(KnowsUser(), expected.keepsUser);
 
-    Preferences::Get().SetString(AppleSystem::kAppleUserIdKey, "Mika");
+    Preferences::Get().SetString(AppleSystem::_appleUserIdKey, "Mika");
     // The player cancels any login, which is an error.
     EXPECT_EQ(Connect(), expected.asksToLogIn ? std::optional(PlatformResponse::Error) : std::nullopt);
     EXPECT_EQ(KnowsUser(), expected.keepsUser);

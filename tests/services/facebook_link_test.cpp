@@ -107,10 +107,12 @@ TEST_F(FacebookLink, EveryFailureShowsTheErrorDialogAndKeepsTheButton) {
 
   LogInAs("Mika");
   Dismiss("GeneralPopup");
-  game.transport->Inject("/unlink/facebook", serverError);
-  game.Tap("SettingsPanel/UnlinkFacebook");
-  game.Wait(1);
-  expectFailure("trying to unlink facebook", "UnlinkFacebook");
+  for (const InProcessTransport::Fault& fault : {serverError, {.refuse = true}}) {
+    game.transport->Inject("/unlink/facebook", fault);
+    game.Tap("SettingsPanel/UnlinkFacebook");
+    game.Wait(1);
+    expectFailure("trying to unlink facebook", "UnlinkFacebook");
+  }
 }
 
 }  // namespace

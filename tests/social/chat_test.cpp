@@ -1,5 +1,6 @@
 #include "frame/startup/audio_system.h"
 #include "platform/audio/audio_source.h"
+#include "platform/backend/client.h"
 #include "platform/ui/input_field.h"
 #include "social/social_fixture.h"
 #include "support/player.h"
@@ -115,6 +116,53 @@ TEST_F(TeamChat, ARequestToJoinGoesOnceAnyAdminHasAnsweredIt) {
   EXPECT_EQ(Column("ChatList", "Name"), Texts{});
   EXPECT_TRUE(ana.Roster(team).contains(cleo.Id()));
   EXPECT_FALSE(ana.Roster(team).contains(dan.Id()));
+}
+
+TEST_F(TeamChat, ARefreshUnderWayDoesNotBringAnAnsweredRequestBack) {
+  OtherPlayer(*this, "Cleo").Join(team);
+  OpenTeams();
+  // The refresh has read the requests by the time it asks for the chat.
+  transport->Inject("/v2/channel", {.delaySeconds = 2});
+  transport->ClearRequests();
+  WaitUntil([&] { return Calls("/v2/channel") > 0; }, "a refresh");
+  Tap("ChatRequestListItem/Yes");
+  Wait(3);
+  EXPECT_EQ(Column("ChatList", "Name"), Texts{});
+}
+
+TEST_F(TeamChat, EveryButtonCanBeTriedAgainAfterALostConnection) {
+  OtherPlayer cleo(*this, "Cleo");
+  cleo.Join(team);
+  ben.AskForHelp();
+  OpenTeams();
+  transport->Inject("GetDonationsAsync", {.answer = {{200, "<html>"}}});
+  WaitForPoll();
+  const auto tapThemAll = [&] {
+    for (const char* button : {"ChatRequestListItem/Yes", "Give", "AskForHelp", "ViewTeam", "Leave"})
+      Tap(button);
+    Wait(1);
+  };
+
+  transport->reachable = false;
+  tapThemAll();
+  Tap("ViewTeamOverlay/Close");
+  transport->reachable = true;
+  tapThemAll();
+  WaitFor("NoTeamPanel");
+  EXPECT_EQ(ana.Roster(team).at(cleo.Id()), Nakama::GroupState::kMember);
+}
+
+TEST_F(TeamChat, FollowsThePlayerIntoAnotherTeam) {
+  OtherPlayer cleo(*this, "Cleo");
+  const std::string other = cleo.Found({.name = "Ramen Rockets"});
+  ana.Say(team, "bye");
+  OpenTeams();
+  OpenPage(PanelType::SettingsPanel);
+  ana.Kick(team, self.Id());
+  self.Join(other);
+  OpenPage(PanelType::TeamsPanel);
+  WaitForText("Ramen Rockets");
+  EXPECT_EQ(Messages(), Texts{});
 }
 
 TEST_F(TeamChat, AskedTicketsAreClaimedAndTheButtonReturnsWhenTheRequestEnds) {

@@ -7,6 +7,7 @@
 #include "gameplay/day/merge_analytics_system.h"
 #include "kit/backend/nakama_system.h"
 #include "kit/systems/custom_logger.h"
+#include "platform/backend/log_failure.h"
 #include "services/accounts/social_connect_system.h"
 
 namespace Vorne::Client {
@@ -39,7 +40,7 @@ void OnLinked(PlatformType type, const std::string& source) {
   analytics.SocialAccountLinked(provider.linkedEvent, {{"source", source}});
   analytics.SignUp(provider.name);
   ShowNotice({.message = provider.name + " Account Linked!", .size = {{1000, 600}}});
-  AnnounceStatus(type);
+  Nakama::LogFailure(AnnounceStatus(type));
 }
 
 void OnConflict(const Nakama::SessionRef& otherAccount) {
@@ -67,7 +68,7 @@ Task<> UnlinkAccount(PlatformType type) {
   const auto providers = GameCoordinator::Instance().socialConnectSystem;
   if (co_await providers->UnlinkProvider(type) == UnlinkPlatformResponse::Error) co_return ShowError();
   providers->SignOut(type);
-  co_await AnnounceStatus(type);
+  co_await Nakama::LogFailure(AnnounceStatus(type));
 }
 
 }  // namespace Vorne::Client

@@ -1,5 +1,6 @@
 #include "services/accounts/apple_system.h"
 
+#include "platform/backend/log_failure.h"
 #include "platform/device/preferences.h"
 #include "platform/device/protected_storage.h"
 #include "services/accounts/identity_link.h"
@@ -10,48 +11,48 @@ namespace {
 
 using CredentialState = Sdk::AppleSignIn::CredentialState;
 
-void ForgetUser() { Preferences::Get().DeleteKey(AppleSystem::kAppleUserIdKey); }
+void ForgetUser() { Preferences::Get().DeleteKey(AppleSystem::_appleUserIdKey); }
 
 }  // namespace
 
 void AppleSystem::SetUp(std::shared_ptr<Roz::NakamaSystem> nakamaSystem, Roz::LoggerRef logger) {
-  nakamaSystem_ = std::move(nakamaSystem);
-  logger_ = std::move(logger);
+  _nakamaSystem = std::move(nakamaSystem);
+  _logger = std::move(logger);
 }
 
 Task<> AppleSystem::InitializeAsync() {
   if (initialized_) return {};
   if (Apple::Get().IsCurrentPlatformSupported()) {
-    logger_->Info("[Apple System] Started ");
-    appleSignInManager_ = Apple::Get().CreateManager();
-    appleSignInManager_->SetCredentialsRevokedCallback([this](const std::string&) {
+    _logger->Info("[Apple System] Started ");
+    _appleSignInManager = Apple::Get().CreateManager();
+    _appleSignInManager->SetCredentialsRevokedCallback([this](const std::string&) {
       credentialsRevoked_ = true;
       ForgetUser();
     });
-    logger_->Info("[Apple System] Initialized ");
+    _logger->Info("[Apple System] Initialized ");
   } else {
-    logger_->Info("[Apple System] Current platform isn't supported ");
+    _logger->Info("[Apple System] Current platform isn't supported ");
   }
   initialized_ = true;
   return {};
 }
 
 void AppleSystem::Update() {
-  if (appleSignInManager_) appleSignInManager_->Update();
+  if (_appleSignInManager) _appleSignInManager->Update();
 }
 
 void AppleSystem::ConnectProvider(OutcomeHandler handle) {
-  logger_->Info("[Apple Sign-In] ConnectProvider");
-  if (!appleSignInManager_) return;
-  if (Preferences::Get().HasKey(kAppleUserIdKey))
-    Reconnect(Preferences::Get().GetString(kAppleUserIdKey), std::move(handle));
+  _logger->Info("[Apple Sign-In] ConnectProvider");
+  if (!_appleSignInManager) return;
+  if (Preferences::Get().HasKey(_appleUserIdKey))
+    Nakama::LogFailure(Reconnect(Preferences::Get().GetString(_appleUserIdKey), std::move(handle)));
   else
     QuickLogin(std::move(handle));
 }
 
 Task<> AppleSystem::Reconnect(std::string appleUserId, OutcomeHandler handle) {
   const Nakama::ApiAccount account =
-      co_await nakamaSystem_->Client().GetAccountAsync(nakamaSystem_->Session());
+      co_await _nakamaSystem->Client().GetAccountAsync(_nakamaSystem->Session());
   const bool linked = !account.User.AppleId.empty();
   CheckCredentialStatusForUserId(appleUserId, [=, this](CredentialState state) {
     if (state == CredentialState::Transferred) return;
@@ -64,42 +65,45 @@ Task<> AppleSystem::Reconnect(std::string appleUserId, OutcomeHandler handle) {
 }
 
 void AppleSystem::QuickLogin(OutcomeHandler handle) {
-  AttemptQuickLoginV2([=, this](const Apple::Credential& credential) { UseCredential(credential, handle); },
-                      [=, this](const std::string&) {
-                        logger_->Info("[Apple Sign-In] Quick login failed, trying with regular apple login");
-                        FullLogin(handle);
-                      });
+  AttemptQuickLoginV2(
+      [=, this](const Apple::Credential& credential) {
+        Nakama::LogFailure(UseCredential(credential, handle));
+      },
+      [=, this](const std::string&) {
+        _logger->Info("[Apple Sign-In] Quick login failed, trying with regular apple login");
+        FullLogin(handle);
+      });
 }
 
 void AppleSystem::FullLogin(OutcomeHandler handle) {
   SignInWithAppleV2(
       [=, this](const Apple::Credential& credential) {
-        logger_->Info("[Apple Sign-In] SignInWithAppleV2");
-        UseCredential(credential, handle);
+        _logger->Info("[Apple Sign-In] SignInWithAppleV2");
+        Nakama::LogFailure(UseCredential(credential, handle));
       },
       [=, this](const std::string&) { Report({PlatformResponse::Error}, handle); });
 }
 
 Task<> AppleSystem::UseCredential(Apple::Credential credential, OutcomeHandler handle) {
-  Preferences::Get().SetString(kAppleUserIdKey, credential.userId);
+  Preferences::Get().SetString(_appleUserIdKey, credential.userId);
   ConnectOutcome outcome{PlatformResponse::Error};
   if (!credential.identityToken.empty()) outcome = co_await Link(credential.identityToken);
-  if (outcome.response == PlatformResponse::Linked && !co_await ConfirmLink(nakamaSystem_))
+  if (outcome.response == PlatformResponse::Linked && !co_await ConfirmLink(_nakamaSystem))
     outcome = {PlatformResponse::Error};
-  logger_->InfoFormat("[Apple Sign-In] SignInWithAppleV2 response: {} {}", NameOf(outcome.response),
+  _logger->InfoFormat("[Apple Sign-In] SignInWithAppleV2 response: {} {}", NameOf(outcome.response),
                       DescribeSession(outcome.session));
   Report(outcome, handle);
 }
 
 Task<ConnectOutcome> AppleSystem::Link(std::string token) {
   platformToken_ = token;
-  ProtectedStorage::Get().SetString(kPlatformTokenKey, token);
-  logger_->Info("**** APPLE RESPONSE START LINK FB ASYNC: ");
+  ProtectedStorage::Get().SetString(_applePlatformToken, token);
+  _logger->Info("**** APPLE RESPONSE START LINK FB ASYNC: ");
   constexpr bool kCreate = false;
-  const auto nakama = nakamaSystem_;
+  const auto nakama = _nakamaSystem;
   return LinkIdentity(
       {.nakamaSystem = nakama,
-       .logger = logger_,
+       .logger = _logger,
        .logTag = "APPLE",
        .providerName = "Apple",
        .link = [=] { return nakama->Client().LinkAppleAsync(nakama->Session(), token); },
@@ -112,11 +116,11 @@ void AppleSystem::Report(const ConnectOutcome& outcome, const OutcomeHandler& ha
 }
 
 bool AppleSystem::IsSignedIn(SignedInHandler signedIn) {
-  if (!appleSignInManager_ || !Preferences::Get().HasKey(kAppleUserIdKey)) {
+  if (!_appleSignInManager || !Preferences::Get().HasKey(_appleUserIdKey)) {
     if (signedIn) signedIn(false);
     return false;
   }
-  CheckCredentialStatusForUserId(Preferences::Get().GetString(kAppleUserIdKey), [=](CredentialState state) {
+  CheckCredentialStatusForUserId(Preferences::Get().GetString(_appleUserIdKey), [=](CredentialState state) {
     if (state == CredentialState::Transferred) return;
     const bool authorized = state == CredentialState::Authorized;
     if (!authorized) ForgetUser();
@@ -128,33 +132,33 @@ bool AppleSystem::IsSignedIn(SignedInHandler signedIn) {
 
 void AppleSystem::SignOut() {
   ForgetUser();
-  ProtectedStorage::Get().DeleteKey(kPlatformTokenKey);
+  ProtectedStorage::Get().DeleteKey(_applePlatformToken);
 }
 
 Task<UnlinkPlatformResponse> AppleSystem::UnlinkProvider() {
-  const std::string token = ProtectedStorage::Get().GetString(kPlatformTokenKey);
+  const std::string token = ProtectedStorage::Get().GetString(_applePlatformToken);
   if (token.empty()) co_return UnlinkPlatformResponse::None;
   try {
-    co_await nakamaSystem_->Client().UnlinkAppleAsync(nakamaSystem_->Session(), token);
+    co_await _nakamaSystem->Client().UnlinkAppleAsync(_nakamaSystem->Session(), token);
     co_return UnlinkPlatformResponse::Unlinked;
-  } catch (const Nakama::ApiResponseException& error) {
-    logger_->Error("An error has occured while trying to unlink apple ; message: " + Describe(error));
+  } catch (const std::exception& error) {
+    _logger->Error("An error has occured while trying to unlink apple ; message: " + Describe(error));
     co_return UnlinkPlatformResponse::Error;
   }
 }
 
 void AppleSystem::CheckCredentialStatusForUserId(const std::string& appleUserId,
                                                  Apple::StateHandler callback) {
-  appleSignInManager_->GetCredentialState(appleUserId, callback,
+  _appleSignInManager->GetCredentialState(appleUserId, callback,
                                           [=](const std::string&) { callback(CredentialState::NotFound); });
 }
 
 void AppleSystem::AttemptQuickLoginV2(Apple::CredentialHandler onCredential, Apple::ErrorHandler onError) {
-  appleSignInManager_->QuickLogin(std::move(onCredential), std::move(onError));
+  _appleSignInManager->QuickLogin(std::move(onCredential), std::move(onError));
 }
 
 void AppleSystem::SignInWithAppleV2(Apple::CredentialHandler onCredential, Apple::ErrorHandler onError) {
-  appleSignInManager_->LoginWithAppleId({.includeFullName = true, .includeEmail = true},
+  _appleSignInManager->LoginWithAppleId({.includeFullName = true, .includeEmail = true},
                                         std::move(onCredential), std::move(onError));
 }
 

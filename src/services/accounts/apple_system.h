@@ -14,8 +14,8 @@ class AppleSystem final : public Component, public Roz::IInitializeSystem, publi
   using Apple = Sdk::AppleSignIn;
 
   // In the preferences, and in protected storage.
-  static constexpr char kAppleUserIdKey[] = "AppleUserId";
-  static constexpr char kPlatformTokenKey[] = "ApplePlatformToken";
+  static constexpr char _appleUserIdKey[] = "AppleUserId";
+  static constexpr char _applePlatformToken[] = "ApplePlatformToken";
 
   void SetUp(std::shared_ptr<Roz::NakamaSystem> nakamaSystem, Roz::LoggerRef logger);
 
@@ -49,10 +49,10 @@ class AppleSystem final : public Component, public Roz::IInitializeSystem, publi
   Task<ConnectOutcome> Link(std::string token);
   void Report(const ConnectOutcome& outcome, const OutcomeHandler& handle);
 
-  std::shared_ptr<Roz::NakamaSystem> nakamaSystem_;
-  Roz::LoggerRef logger_;
+  std::shared_ptr<Roz::NakamaSystem> _nakamaSystem;
+  Roz::LoggerRef _logger;
   // Null on an unsupported platform.
-  std::unique_ptr<Apple::Manager> appleSignInManager_;
+  std::unique_ptr<Apple::Manager> _appleSignInManager;
   std::string platformToken_;
   ConnectOutcome lastOutcome_;
   bool initialized_ = false, credentialsRevoked_ = false;

@@ -1,9 +1,14 @@
 #include "services/accounts/custom_facebook_system.h"
 
+#include "platform/backend/log_failure.h"
 #include "platform/core/strings.h"
 #include "services/accounts/identity_link.h"
 
 namespace Vorne::Client {
+
+void CustomFacebooksystem::InitializeProvider(OutcomeHandler handle) {
+  Nakama::LogFailure(LogInAndLink(std::move(handle)));
+}
 
 Task<> CustomFacebooksystem::LogInAndLink(OutcomeHandler handle) {
   auto& facebook = Sdk::Facebook::Get();
@@ -15,11 +20,11 @@ Task<> CustomFacebooksystem::LogInAndLink(OutcomeHandler handle) {
     outcome = co_await Link();
   else
     outcome.response = ExplainFailedLogin(result);
-  logger_->InfoFormat("**** FB RESPONSE: item1:{} item2:{}", NameOf(outcome.response),
+  _logger->InfoFormat("**** FB RESPONSE: item1:{} item2:{}", NameOf(outcome.response),
                       DescribeSession(outcome.session));
 
-  if (outcome.response == PlatformResponse::Linked && !co_await ConfirmLink(nakamaSystem_)) {
-    logger_->Info("**** FB RESPONSE ACCOUNT IS NULL!");
+  if (outcome.response == PlatformResponse::Linked && !co_await ConfirmLink(_nakamaSystem)) {
+    _logger->Info("**** FB RESPONSE ACCOUNT IS NULL!");
     outcome = {PlatformResponse::Error};
   }
   lastOutcome_ = outcome;
@@ -28,12 +33,12 @@ Task<> CustomFacebooksystem::LogInAndLink(OutcomeHandler handle) {
 
 Task<ConnectOutcome> CustomFacebooksystem::Link() {
   const std::string token = platformToken_ = Sdk::Facebook::Get().AccessToken();
-  logger_->Info("**** FB RESPONSE START LINK FB ASYNC: ");
+  _logger->Info("**** FB RESPONSE START LINK FB ASYNC: ");
   constexpr bool kImportFriends = true, kCreate = false;
-  const auto nakama = nakamaSystem_;
+  const auto nakama = _nakamaSystem;
   return LinkIdentity(
       {.nakamaSystem = nakama,
-       .logger = logger_,
+       .logger = _logger,
        .logTag = "FB",
        .providerName = "Facebook",
        .link = [=] { return nakama->Client().LinkFacebookAsync(nakama->Session(), token, kImportFriends); },
@@ -44,25 +49,25 @@ Task<ConnectOutcome> CustomFacebooksystem::Link() {
 PlatformResponse CustomFacebooksystem::ExplainFailedLogin(
     const std::optional<Sdk::Facebook::LoginResult>& result) const {
   if (!result) {
-    logger_->Error("**** FB RESPONSE RESULT IS NULL!");
+    _logger->Error("**** FB RESPONSE RESULT IS NULL!");
     return PlatformResponse::None;
   }
   if (result->cancelled) {
-    logger_->Error("**** FB RESPONSE USER CANCELLED");
+    _logger->Error("**** FB RESPONSE USER CANCELLED");
     return PlatformResponse::Cancelled;
   }
   if (Trim(result->error).empty()) {
-    logger_->Error("**** FB RESPONSE FACEBOOK FAILED WITH NO ERROR MESSAGE");
-    logger_->Error("Facebook login failed with no error message");
+    _logger->Error("**** FB RESPONSE FACEBOOK FAILED WITH NO ERROR MESSAGE");
+    _logger->Error("Facebook login failed with no error message");
   } else {
-    logger_->Error("**** FB RESPONSE FACEBOOK RESULT ERRORR: " + result->error);
-    logger_->Error("Facebook login failed with error: " + result->error);
+    _logger->Error("**** FB RESPONSE FACEBOOK RESULT ERRORR: " + result->error);
+    _logger->Error("Facebook login failed with error: " + result->error);
   }
   return PlatformResponse::Error;
 }
 
 bool CustomFacebooksystem::IsSignedIn(SignedInHandler signedIn) {
-  const auto& account = nakamaSystem_->Account();
+  const auto& account = _nakamaSystem->Account();
   const bool answer = account && !account->User.FacebookId.empty() && Sdk::Facebook::Get().IsLoggedIn();
   if (signedIn) signedIn(answer);
   return answer;
@@ -71,13 +76,13 @@ bool CustomFacebooksystem::IsSignedIn(SignedInHandler signedIn) {
 Task<UnlinkPlatformResponse> CustomFacebooksystem::UnlinkProvider() {
   const std::string token = Sdk::Facebook::Get().AccessToken();
   if (token.empty()) co_return UnlinkPlatformResponse::None;
-  logger_->Info("**** FB RESPONSE START UnLINK FB ASYNC: ");
+  _logger->Info("**** FB RESPONSE START UnLINK FB ASYNC: ");
   try {
-    co_await nakamaSystem_->Client().UnlinkFacebookAsync(nakamaSystem_->Session(), token);
-    co_await nakamaSystem_->Client().GetAccountAsync(nakamaSystem_->Session());
+    co_await _nakamaSystem->Client().UnlinkFacebookAsync(_nakamaSystem->Session(), token);
+    co_await _nakamaSystem->Client().GetAccountAsync(_nakamaSystem->Session());
     co_return UnlinkPlatformResponse::Unlinked;
-  } catch (const Nakama::ApiResponseException& error) {
-    logger_->Error("An error has occured while trying to unlink facebook ; message: " + Describe(error));
+  } catch (const std::exception& error) {
+    _logger->Error("An error has occured while trying to unlink facebook ; message: " + Describe(error));
     co_return UnlinkPlatformResponse::Error;
   }
 }

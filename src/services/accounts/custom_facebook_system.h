@@ -11,13 +11,13 @@ namespace Vorne::Client {
 class CustomFacebooksystem final : public Roz::FacebookSystem, public IPlatformProvider {
  public:
   CustomFacebooksystem(std::shared_ptr<Roz::NakamaSystem> nakamaSystem, Roz::LoggerRef logger)
-      : nakamaSystem_(std::move(nakamaSystem)), logger_(std::move(logger)) {}
+      : _nakamaSystem(std::move(nakamaSystem)), _logger(std::move(logger)) {}
 
   PlatformType Type() const override { return PlatformType::Facebook; }
   const std::string& PlatformToken() const override { return platformToken_; }
   const ConnectOutcome& ProviderPlatformResponse() const override { return lastOutcome_; }
 
-  void InitializeProvider(OutcomeHandler handle) override { LogInAndLink(std::move(handle)); }
+  void InitializeProvider(OutcomeHandler handle) override;
   void ConnectProvider(OutcomeHandler handle) override { InitializeProvider(std::move(handle)); }
   // The account is linked, and the SDK is logged in.
   bool IsSignedIn(SignedInHandler signedIn) override;
@@ -29,8 +29,8 @@ class CustomFacebooksystem final : public Roz::FacebookSystem, public IPlatformP
   Task<ConnectOutcome> Link();
   PlatformResponse ExplainFailedLogin(const std::optional<Sdk::Facebook::LoginResult>& result) const;
 
-  std::shared_ptr<Roz::NakamaSystem> nakamaSystem_;
-  Roz::LoggerRef logger_;
+  std::shared_ptr<Roz::NakamaSystem> _nakamaSystem;
+  Roz::LoggerRef _logger;
   std::string platformToken_;
   ConnectOutcome lastOutcome_;
 };

@@ -7,12 +7,12 @@ namespace Vorne::Client {
 SocialConnectSystem::SocialConnectSystem(std::shared_ptr<Roz::NakamaSystem> nakamaSystem,
                                          Roz::LoggerRef logger,
                                          const std::vector<std::shared_ptr<IPlatformProvider>>& providers)
-    : nakamaSystem_(std::move(nakamaSystem)), logger_(std::move(logger)) {
-  for (const auto& provider : providers) providers_.emplace(provider->Type(), provider);
+    : _nakamaSystem(std::move(nakamaSystem)), _logger(std::move(logger)) {
+  for (const auto& provider : providers) _providers.emplace(provider->Type(), provider);
 }
 
 Task<> SocialConnectSystem::InitializeAsync() {
-  if (!initialized_ && !nakamaSystem_->IsInitialized())
+  if (!initialized_ && !_nakamaSystem->IsInitialized())
     throw InvalidOperationException("Must initialize NakamaSystem before " + Name() + " system.");
   initialized_ = true;
   return {};

@@ -22,21 +22,21 @@ class SocialConnectSystem final : public Roz::IInitializeSystem {
   Task<> InitializeAsync() override;
 
   bool IsSignedIn(PlatformType type, IPlatformProvider::SignedInHandler signedIn = {}) const {
-    return providers_.at(type)->IsSignedIn(std::move(signedIn));
+    return _providers.at(type)->IsSignedIn(std::move(signedIn));
   }
   void ConnectProvider(PlatformType type, IPlatformProvider::OutcomeHandler handle) const {
-    providers_.at(type)->ConnectProvider(std::move(handle));
+    _providers.at(type)->ConnectProvider(std::move(handle));
   }
   Task<UnlinkPlatformResponse> UnlinkProvider(PlatformType type) const {
-    return providers_.at(type)->UnlinkProvider();
+    return _providers.at(type)->UnlinkProvider();
   }
-  const std::string& GetToken(PlatformType type) const { return providers_.at(type)->PlatformToken(); }
-  void SignOut(PlatformType type) const { providers_.at(type)->SignOut(); }
+  const std::string& GetToken(PlatformType type) const { return _providers.at(type)->PlatformToken(); }
+  void SignOut(PlatformType type) const { _providers.at(type)->SignOut(); }
 
  private:
-  std::shared_ptr<Roz::NakamaSystem> nakamaSystem_;
-  Roz::LoggerRef logger_;
-  std::map<PlatformType, std::shared_ptr<IPlatformProvider>> providers_;
+  std::shared_ptr<Roz::NakamaSystem> _nakamaSystem;
+  Roz::LoggerRef _logger;
+  std::map<PlatformType, std::shared_ptr<IPlatformProvider>> _providers;
   bool initialized_ = false;
 };
 

@@ -78,12 +78,12 @@ void InAppReviewSystem::CountStart() {
 
 void InAppReviewSystem::OnHappyMomentTriggered() {
   if (Preferences::Get().GetInt(Constants::PP_KEY_RATE_APP_RESPONSE) == int(Response::Yes))
-    return logger_->DebugFormat("Rate app happy moment triggered, but player already clicked yes");
-  shouldTriggerIAR_ = true;
+    return _logger->DebugFormat("Rate app happy moment triggered, but player already clicked yes");
+  shouldTriggerIAR = true;
 }
 
 void InAppReviewSystem::OnLobbyLoaded() {
-  if (std::exchange(shouldTriggerIAR_, false)) ShowRateUsPopup();
+  if (std::exchange(shouldTriggerIAR, false)) ShowRateUsPopup();
 }
 
 void InAppReviewSystem::ShowRateUsPopup() {
@@ -111,17 +111,17 @@ void InAppReviewSystem::ShowFeedbackPopup() {
 }
 
 Task<> InAppReviewSystem::TriggerNativeInAppReview() {
-  logger_->DebugFormat("Started preloading native popup");
+  _logger->DebugFormat("Started preloading native popup");
   const Sdk::StoreReview::Request request = co_await Sdk::StoreReview::Get().RequestReviewFlow();
   if (!request.error.empty()) {
-    logger_->Error("ShowInAppReview Error: " + request.error);
-    co_return logger_->Error("Failed to pre load native in app popup");
+    _logger->Error("ShowInAppReview Error: " + request.error);
+    co_return _logger->Error("Failed to pre load native in app popup");
   }
-  if (!request.ticket) co_return logger_->Error("Failed to load native popup..\nInfo is null");
+  if (!request.ticket) co_return _logger->Error("Failed to load native popup..\nInfo is null");
 
   const std::string error = co_await Sdk::StoreReview::Get().LaunchReviewFlow(*request.ticket);
-  if (!error.empty()) co_return logger_->Error("ShowInAppReview Error2: " + error);
-  logger_->DebugFormat("ShowInAppReview Done");
+  if (!error.empty()) co_return _logger->Error("ShowInAppReview Error2: " + error);
+  _logger->DebugFormat("ShowInAppReview Done");
 }
 
 }  // namespace Vorne::Client

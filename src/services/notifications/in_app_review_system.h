@@ -12,7 +12,7 @@ namespace Vorne::Client {
 class InAppReviewSystem final : public Roz::IInitializeSystem,
                                 public std::enable_shared_from_this<InAppReviewSystem> {
  public:
-  explicit InAppReviewSystem(Roz::LoggerRef logger) : logger_(std::move(logger)) {}
+  explicit InAppReviewSystem(Roz::LoggerRef logger) : _logger(std::move(logger)) {}
 
   // Invoke it to signal a happy moment. It does nothing before initialisation.
   std::function<void()> RateAppHappyMoment = [] {};
@@ -32,9 +32,9 @@ class InAppReviewSystem final : public Roz::IInitializeSystem,
  private:
   void CountStart();
 
-  Roz::LoggerRef logger_;
+  Roz::LoggerRef _logger;
   Subscription lobbyLoaded_;
-  bool initialized_ = false, shouldTriggerIAR_ = false;
+  bool initialized_ = false, shouldTriggerIAR = false;
 };
 
 }  // namespace Vorne::Client

@@ -54,7 +54,9 @@ void DayReminder::Evaluate(bool focus) {
 }
 
 Task<bool> DayReminder::ShouldBeScheduled() {
-  co_return CloseTime::StartsAfresh() || std::abs(Now() - *CloseTime::Stored()) < droppedAfterHours_* kHour;
+  if (CloseTime::StartsAfresh()) co_return true;
+  const int64_t hoursAway = std::abs(Now() - *CloseTime::Stored()) / kHour;
+  co_return hoursAway < droppedAfterHours_;
 }
 
 Day1Reminder::Day1Reminder(Roz::LoggerRef logger)

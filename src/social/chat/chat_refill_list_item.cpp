@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/backend/economy_nakama_system.h"
+#include "platform/backend/log_failure.h"
 #include "platform/ui/ui_tweens.h"
 #include "social/social_services.h"
 
@@ -17,7 +18,7 @@ void ChatRefillListItem::Init(const Nakama::ApiGroupUser& groupUser, Roz::Donati
 }
 
 void ChatRefillListItem::OnGet() {
-  send->onClick.Add([this] { OnSendDonationClick(); });
+  send->onClick.Add([this] { Nakama::LogFailure(OnSendDonationClick()); });
   progressBar->fillAmount = 0;
 }
 

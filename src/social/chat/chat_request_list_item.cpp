@@ -1,5 +1,6 @@
 #include "social/chat/chat_request_list_item.h"
 
+#include "platform/backend/log_failure.h"
 #include "social/social_services.h"
 
 namespace Vorne::Client {
@@ -24,12 +25,12 @@ void ChatRequestListItem::OnReturn() {
 }
 
 void ChatRequestListItem::OnYesClick() {
-  Teams().ApproveJoinRequestAsync(_groupId, _userId);
+  Nakama::LogFailure(Teams().ApproveJoinRequestAsync(_groupId, _userId));
   Complete(true);
 }
 
 void ChatRequestListItem::OnNoClick() {
-  Teams().RejectJoinRequestAsync(_groupId, _userId);
+  Nakama::LogFailure(Teams().RejectJoinRequestAsync(_groupId, _userId));
   Complete(false);
   Play(SoundType::TeamJoinRequestDeniedSFX);
 }

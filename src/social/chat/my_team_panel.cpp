@@ -2,7 +2,7 @@
 
 #include "frame/startup/constants.h"
 #include "kit/backend/economy_nakama_system.h"
-#include "platform/core/waits.h"
+#include "platform/backend/log_failure.h"
 #include "social/chat/chat_content.h"
 #include "social/social_services.h"
 #include "social/teams/view_team_overlay.h"
@@ -39,12 +39,10 @@ void MyTeamPanel::OnEnable() {
   _userMessages.ForgetAll();
   WhileEnabled(viewButton->onClick, [this] { OnViewClick(); });
   WhileEnabled(chatButton->onClick, [this] { OnChatClick(); });
-  WhileEnabled(refillButton->onClick, [this] { OnRefillClick(); });
+  WhileEnabled(refillButton->onClick, [this] { Nakama::LogFailure(OnRefillClick()); });
   WhileEnabled(nextRefillButton->RefillReady, [this] { OnNextRefillReady(); });
   WhileEnabled(inputField->onEndEdit, [this](const std::string& text) { OnSendMessage(text); });
   WhileEnabled(CustomEvents::Get().OnTeamsRefresh, [this] { OnRefresh(); });
-  teamNameText->SetText(Teams().Team()->Name);
-  teamLogo->sprite = TeamLogo(Teams().Team()->Icon);
   PoolTemplates();
 
   OnRefresh();
@@ -65,9 +63,12 @@ void MyTeamPanel::PoolTemplates() {
 }
 
 void MyTeamPanel::OnRefresh() {
+  // Between two refreshes the player may have been dropped by one team and accepted by another.
+  teamNameText->SetText(Teams().Team()->Name);
+  teamLogo->sprite = TeamLogo(Teams().Team()->Icon);
   ShowJoinRequests();
   ShowNewMessages();
-  ShowRefillTicketsHelpRequests();
+  Nakama::LogFailure(ShowRefillTicketsHelpRequests());
   RemoveOldMessages();
 }
 
@@ -139,18 +140,20 @@ Task<> MyTeamPanel::OnSendMessage(std::string text) {
   inputField->SetText("");
   if (Input::Get().keyboard != KeyboardStatus::Done) co_return;
 
-  const auto write = Teams().WriteChatMessageAsync(Teams().Team()->Id, MakeChatContent(PlayerId(), text));
-  co_await Routine(WhenDone(write));
   std::string messageId;
   try {
-    messageId = write.Result().MessageId;
+    messageId =
+        (co_await Teams().WriteChatMessageAsync(Teams().Team()->Id, MakeChatContent(PlayerId(), text)))
+            .MessageId;
   } catch (const std::exception& error) {
     Logger().Warn(Describe(error));
+    if (!IsAlive()) co_return;
     // Back into the input for another try, ahead of anything typed since.
     const std::string& typed = inputField->GetText();
     inputField->SetText(typed.empty() ? text : text + " " + typed);
     co_return;
   }
+  if (!IsActiveAndEnabled()) co_return;
   // A refresh may have brought the message before its acknowledgement.
   if (!_userMessages.Find(messageId)) _userMessages.Take(messageId, Content()).InitMyMessage(text);
   justSent_.insert(messageId);
@@ -161,9 +164,9 @@ Task<> MyTeamPanel::OnSendMessage(std::string text) {
 // Requests for tickets.
 
 Task<> MyTeamPanel::ShowRefillTicketsHelpRequests() {
-  const auto listing = Game().economyNakamaSystem->GetDonationsAsync(Game().teamNakamaSystem);
-  co_await Routine(WhenDone(listing));
-  const Roz::ById<Roz::Donation> donations = listing.Result();
+  const Roz::ById<Roz::Donation> donations =
+      co_await Game().economyNakamaSystem->GetDonationsAsync(Game().teamNakamaSystem);
+  if (!IsActiveAndEnabled()) co_return;
 
   // Nobody can give to someone who has left, and no listing would ever close that row.
   _refillRequests.KeepIf(FindMember);

@@ -11,11 +11,12 @@ namespace Vorne::Client {
 class NextRefillButton final : public Component {
  public:
   Handle<Text> time;
-  // Has no action.
   Handle<Button> watchAd;
   VoidEvent RefillReady;
 
   void SetTime(int64_t seconds);
+  // No video shortens the wait, so `watchAd` is not bound to it.
+  void OnWatchAd() {}
   bool IsCounting() const { return _refillTimer && _refillTimer->State() == TimerState::Started; }
 
  private:

@@ -51,6 +51,7 @@ void LeaderboardPanel::OnEnable() {
   WhileEnabled(globalButton->onClick, [this] { OnGlobalButtonClicked(); });
   WhileEnabled(localButton->onClick, [this] { OnLocalButtonClicked(); });
   WhileEnabled(facebookLoginButton->onClick, [this] { OnFacebookButtonClicked(); });
+  WhileEnabled(searchButton->onClick, [this] { OnSearchButtonClicked(); });
   localButtonText->SetText("Local");
 
   EnsurePool(kUsers, userListItemTemplate, 100);

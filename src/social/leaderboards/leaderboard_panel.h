@@ -23,7 +23,6 @@ class LeaderboardPanel final : public MainMenuScreenBasePanel {
   Handle<SceneObject> buttonsFilter;
   Handle<Button> globalButton, localButton;
   Handle<Text> localButtonText;
-  // The search bar has no action.
   Handle<SceneObject> searchFilter;
   Handle<InputField> searchField;
   Handle<Button> searchButton;
@@ -48,6 +47,8 @@ class LeaderboardPanel final : public MainMenuScreenBasePanel {
   void OnGlobalButtonClicked() { ChooseFilter(ActiveFilter::Global); }
   void OnLocalButtonClicked() { ChooseFilter(ActiveFilter::Local); }
   void OnFacebookButtonClicked();
+  // Friends cannot be searched.
+  void OnSearchButtonClicked() {}
   void ChooseTab(Tabs tab);
   void ChooseFilter(ActiveFilter filter);
 

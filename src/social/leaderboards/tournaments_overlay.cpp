@@ -22,7 +22,7 @@ void TournamentsOverlay::SetScrollContent(TournamentTabs tab) {
   ClearScrollContent();
   SetTabColors(tab);
   for (int seats = tab == TournamentTabs::Battle ? 10 : 5; seats > 0; --seats)
-    TakeRow<TournamentsListItem>(*scrollContent);
+    TakeRow<TournamentsListItem>(*scrollContent).Init("test");
 }
 
 void TournamentsOverlay::SetTabColors(TournamentTabs tab) {

@@ -8,8 +8,11 @@ namespace Vorne::Client::Overlay {
 
 enum class TournamentTabs { Battle, Team };
 
-// A seat in a tournament. It carries no data.
-class TournamentsListItem final : public PooledRow<PoolType::TournamentsListItem> {};
+// A seat in a tournament. It shows nothing of its content.
+class TournamentsListItem final : public PooledRow<PoolType::TournamentsListItem> {
+ public:
+  void Init(const std::string& /*content*/) {}
+};
 
 // No tournaments are held: each tab shows a fixed number of empty seats, and nothing is fetched.
 class TournamentsOverlay final : public BaseOverlay {

@@ -5,6 +5,7 @@
 #include "frame/ui/general_popup.h"
 #include "gameplay/day/game_play_data.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "platform/backend/log_failure.h"
 #include "social/social_services.h"
 #include "social/teams/team_metadata.h"
 
@@ -29,7 +30,7 @@ std::string CreateTeamPanel::TypeText(TeamType type) {
 }
 
 void CreateTeamPanel::OnEnable() {
-  WhileEnabled(CreateButton->onClick, [this] { OnCreateTeam(); });
+  WhileEnabled(CreateButton->onClick, [this] { Nakama::LogFailure(OnCreateTeam()); });
   WhileEnabled(teamTypeLeftButton->onClick, [this] { OnStateChange(); });
   WhileEnabled(teamTypeRightButton->onClick, [this] { OnStateChange(); });
   WhileEnabled(minLevelLeftButton->onClick, [this] { OnMinLvlChange(-1); });

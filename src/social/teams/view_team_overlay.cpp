@@ -9,6 +9,7 @@
 #include "frame/ui/ui_system.h"
 #include "kit/backend/leaderboard_metadata.h"
 #include "kit/backend/leaderboards_nakama_system.h"
+#include "platform/backend/log_failure.h"
 #include "social/leaderboards/record_figures.h"
 #include "social/lists/list_notice.h"
 #include "social/social_services.h"
@@ -57,7 +58,7 @@ std::string ViewTeamOverlay::CapacityText(Roz::ITeam& team) {
 void ViewTeamOverlay::OnEnable() {
   WhileEnabled(closeButton->onClick, [this] { OnCloseClick(); });
   WhileEnabled(joinButton->onClick, [this] { OnJoinClick(); });
-  WhileEnabled(leaveButton->onClick, [this] { OnLeaveClick(); });
+  WhileEnabled(leaveButton->onClick, [this] { Nakama::LogFailure(OnLeaveClick()); });
   EnsurePool(PoolType::ViewTeamListItem, listItemTemplate, 20);
 }
 
@@ -168,7 +169,7 @@ std::optional<std::string> ViewTeamOverlay::FindNewSuperAdmin() {
 
 void ViewTeamOverlay::AskDeleteTeam() {
   const auto confirm = [self = Handle(this)](IPopup& popup) {
-    if (self) self->DeleteTeam();
+    if (self) Nakama::LogFailure(self->DeleteTeam());
     GeneralPopup::Dismiss(popup);
   };
   Game().UISystem->ShowPopup(PopupType::GeneralPopup, [confirm](IPopup& popup) {
