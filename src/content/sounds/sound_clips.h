@@ -5,7 +5,6 @@
 // The game's music and sound effects, one for each SoundType. Their levels are mixed against each other
 // already, so a sound table plays them all at the same volume. Music must be played without pitch variance.
 
-
 namespace Vorne::Client::Sounds {
 
 AudioClipRef LobbyMusic();

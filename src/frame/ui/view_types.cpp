@@ -5,7 +5,8 @@
 namespace Vorne::Client {
 
 const char* NameOf(ScreenType type) {
-  return std::array{"SplashScreen", "MainMenuScreen", "GameplayScreen", "LoadingScreen"}.at(std::size_t(type));
+  return std::array{"SplashScreen", "MainMenuScreen", "GameplayScreen", "LoadingScreen"}.at(
+      std::size_t(type));
 }
 
 const char* NameOf(PopupType type) {
