@@ -4,7 +4,8 @@
 
 #include "platform/backend/session.h"
 
-namespace Vorne::Client::inline SocialConnect {
+namespace Vorne::Client {
+inline namespace SocialConnect {
 
 enum class PlatformType { Facebook, Apple };
 enum class PlatformResponse { None, Linked, Error, Conflict, Cancelled };
@@ -39,4 +40,5 @@ class IPlatformProvider {
   virtual Task<UnlinkPlatformResponse> UnlinkProvider() = 0;
 };
 
-}  // namespace Vorne::Client::inline SocialConnect
+}  // namespace SocialConnect
+}  // namespace Vorne::Client
