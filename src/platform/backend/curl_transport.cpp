@@ -19,6 +19,10 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t kMaxReplyBytes = 16 << 20;
 constexpr long kMaxConnections = 4;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
+// Servers close a connection that has been idle for a minute (the local backend and Nakama alike). libcurl
+// takes one closed with a TLS close_notify for alive, and a write sent on it is lost, so none that old is
+// reused.
+constexpr long kMaxReuseIdleSeconds = 30;
 
 // One request, from the queue to its outcome.
 class Transfer {
@@ -47,6 +51,7 @@ class Transfer {
     Set(CURLOPT_PATH_AS_IS, 1L);
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_MAXAGE_CONN, kMaxReuseIdleSeconds);
     if (request_.host == "127.0.0.1" || request_.host == "localhost" || request_.host == "::1")
       Set(CURLOPT_PROXY, "");
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
