@@ -15,11 +15,15 @@ namespace {
 
 constexpr char kLeaderboardId[] = "global";
 
+// The device id is kept once the backend has signed it in.
 Task<Nakama::SessionRef> ProvideSession(Nakama::Client& client) {
   Preferences& preferences = Preferences::Get();
   const char* key = Client::Constants::PP_KEY_DEVICE_ID;
-  if (!preferences.HasKey(key)) preferences.SetString(key, Profile::Get().DeviceId());
-  return Client::RestoreOrSignIn(client, preferences.GetString(key));
+  const std::string deviceId =
+      preferences.HasKey(key) ? preferences.GetString(key) : Profile::Get().DeviceId();
+  Nakama::SessionRef session = co_await Client::RestoreOrSignIn(client, deviceId);
+  preferences.SetString(key, deviceId);
+  co_return session;
 }
 
 // An example of a rule that a game checks before a team is created.
