@@ -83,7 +83,7 @@ TEST_F(FacebookLink, AnotherAccountsIdentityIsOnlyLogged) {
   EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), savedToken);
 }
 
-TEST_F(FacebookLink, EveryFailureShowsTheErrorDialogAndKeepsTheButton) {
+TEST_F(FacebookLink, EveryFailureKeepsTheButton) {
   const InProcessTransport::Fault serverError{.answer = Nakama::HttpResponse{500, R"({"code":13})"}};
   const auto expectFailure = [&](const char* logged, const char* button) {
     EXPECT_TRUE(game.log.Contains(logged)) << logged;
@@ -107,12 +107,22 @@ TEST_F(FacebookLink, EveryFailureShowsTheErrorDialogAndKeepsTheButton) {
 
   LogInAs("Mika");
   Dismiss("GeneralPopup");
-  for (const InProcessTransport::Fault& fault : {serverError, {.refuse = true}}) {
-    game.transport->Inject("/unlink/facebook", fault);
-    game.Tap("SettingsPanel/UnlinkFacebook");
-    game.Wait(1);
-    expectFailure("trying to unlink facebook", "UnlinkFacebook");
-  }
+  game.transport->Inject("/unlink/facebook", serverError);
+  game.Tap("SettingsPanel/UnlinkFacebook");
+  game.Wait(1);
+  expectFailure("trying to unlink facebook", "UnlinkFacebook");
+
+  // No answer is no refusal: the unlink ends in the log, and the page stays as it was.
+  const size_t logged = game.log.Lines().size();
+  game.transport->Inject("/unlink/facebook", {.refuse = true});
+  game.Tap("SettingsPanel/UnlinkFacebook");
+  game.Wait(1);
+  const std::vector<Log::Line> lines = game.log.Lines();
+  ASSERT_EQ(lines.size(), logged + 1);
+  EXPECT_EQ(lines.back().text, "TransportException: The connection was refused.");
+  EXPECT_FALSE(game.Find("ErrorPopup"));
+  EXPECT_TRUE(game.Find("UnlinkFacebook"));
+  EXPECT_FALSE(LinkedId().empty());
 }
 
 }  // namespace

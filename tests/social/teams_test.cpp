@@ -1,9 +1,7 @@
 #include <set>
 
-#include "frame/startup/data_system.h"
 #include "frame/ui/custom_events.h"
 #include "kit/backend/team_nakama_system.h"
-#include "platform/ui/image.h"
 #include "social/social_fixture.h"
 #include "social/teams/team_metadata.h"
 
@@ -167,9 +165,8 @@ TEST_F(Teams, FindAClosedTeamAskToJoinBeApprovedAndBeKicked) {
 }
 
 TEST_F(Teams, JoiningNeedsTheLevelAndSurvivesAFailure) {
-  OtherPlayer(*this, "Ana").Found({.name = "Veterans", .logo = 7, .minLevel = 10});
+  OtherPlayer(*this, "Ana").Found({.name = "Veterans", .minLevel = 10});
   OpenTeams(9);
-  EXPECT_EQ(WaitFor("TeamListItem/Logo").Get<Image>()->sprite, Coordinator().dataSystem->GetTeamLogo("7"));
   Tap("JoinTeamPanel/View");
   Tap("ViewTeamOverlay/Join");
   WaitForText("Your level must be at least 10");

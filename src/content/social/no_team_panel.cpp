@@ -16,7 +16,7 @@ namespace {
 void BuildTeamListItem(SceneObject& root) {
   TeamListItem& row = root.Add<TeamListItem>();
   SceneObject& plate = DressAsPlate(root, 210, PlateSprite(kPaper)).Object();
-  row.logo = AddIcon(plate, "Logo", Place::At(Anchor::kLeft, {28, 5}, Vec2(144)));
+  row.logo = AddIcon(plate, "Logo", Place::At(Anchor::kLeft, {28, 5}, Vec2(144)), Art("team_badge"));
   row.teamName = AddText(plate, "Name", Place::Fill({196, 340, 18, 96}), "", Line(58, Anchor::kLeft));
   AddText(plate, "MembersCaption", Place::At(Anchor::kLeft, {196, -34}, {210, 60}), "Members",
           Line(44, Anchor::kLeft, kSoftInk));

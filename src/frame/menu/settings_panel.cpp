@@ -8,6 +8,7 @@
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
 #include "kit/backend/nakama_system.h"
+#include "platform/backend/log_failure.h"
 #include "platform/ui/ui_tweens.h"
 #include "services/accounts/account_linking.h"
 #include "services/accounts/social_connect_system.h"
@@ -70,7 +71,7 @@ void SettingsPanel::BindLinks() {
 void SettingsPanel::BindAccounts() {
   const auto bind = [this](PlatformType provider, Button& connect, Button& unlink) {
     WhileEnabled(connect.onClick, [=] { LinkAccount(provider, "Settings"); });
-    WhileEnabled(unlink.onClick, [=] { UnlinkAccount(provider); });
+    WhileEnabled(unlink.onClick, [=] { Nakama::LogFailure(UnlinkAccount(provider)); });
   };
   bind(PlatformType::Facebook, *connectFacebookButton, *unLinkFacebookButton);
   bind(PlatformType::Apple, *connectApplebutton, *unLinkAppleButton);

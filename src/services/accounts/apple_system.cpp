@@ -141,7 +141,7 @@ Task<UnlinkPlatformResponse> AppleSystem::UnlinkProvider() {
   try {
     co_await _nakamaSystem->Client().UnlinkAppleAsync(_nakamaSystem->Session(), token);
     co_return UnlinkPlatformResponse::Unlinked;
-  } catch (const std::exception& error) {
+  } catch (const Nakama::ApiResponseException& error) {
     _logger->Error("An error has occured while trying to unlink apple ; message: " + Describe(error));
     co_return UnlinkPlatformResponse::Error;
   }

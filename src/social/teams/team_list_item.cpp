@@ -1,13 +1,11 @@
 #include "social/teams/team_list_item.h"
 
-#include "social/social_services.h"
 #include "social/teams/view_team_overlay.h"
 
 namespace Vorne::Client {
 
 void TeamListItem::Init(Roz::TeamRef team) {
   _team = std::move(team);
-  logo->sprite = Social::TeamLogo(_team->Icon);
   teamName->SetText(_team->Name);
   memberCount->SetText(ViewTeamOverlay::CapacityText(*_team));
 }
