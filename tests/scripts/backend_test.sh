@@ -33,7 +33,8 @@ bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$key:" 
 { echo -n "$one_coin"; head -c 300000 /dev/zero | tr '\0' ' '; } >"$work/huge"
 [[ $(grant --data-binary @"$work/huge") == *'"code":3'*' 413' ]] || fail "an oversized request was not refused"
 [[ $(grant -H 'Transfer-Encoding: chunked' -d "$one_coin") == *' 411' ]] || fail "a body of no stated length was not refused"
-echo -e "GET / HTTP/1.1\r\n\r\n" >"/dev/tcp/127.0.0.1/$port"
+# Plain HTTP on the HTTPS port. The backend may hang up before the write, which must not end this script.
+(trap '' PIPE && echo -e "GET / HTTP/1.1\r\n\r\n" >"/dev/tcp/127.0.0.1/$port") || true
 
 for _ in 1 2 3 4 5; do [[ $(grant -d "$one_coin") == *' 200' ]] || fail "a grant failed"; done
 kill -KILL $server
