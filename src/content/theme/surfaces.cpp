@@ -72,11 +72,6 @@ SceneObject& AddWell(SceneObject& parent, std::string name, const Placement& pla
   return well;
 }
 
-Image& DressAsRow(SceneObject& row, float height, Color color) {
-  RectTransform::Of(row, Place::Top(0, height));
-  return DressAsSlab(row, {.color = color, .radius = 36, .lip = 8});
-}
-
 Text& AddRibbon(SceneObject& parent, const Placement& place, std::string title, Color color) {
   SceneObject& ribbon = AddRect(parent, "Ribbon", place);
   for (const float side : {-1.f, 1.f}) {

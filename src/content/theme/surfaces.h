@@ -35,8 +35,6 @@ SceneObject& AddCard(SceneObject& parent, std::string name, const Placement& pla
 // A sunken area within a card.
 SceneObject& AddWell(SceneObject& parent, std::string name, const Placement& place,
                      Color color = Theme::kPanel);
-// Makes the root of a row template a list row of that height. Answers its face.
-Image& DressAsRow(SceneObject& row, float height, Color color = Theme::kPaper);
 
 // A title on a ribbon. The text's parent is the whole ribbon.
 Text& AddRibbon(SceneObject& parent, const Placement& place, std::string title, Color color = Theme::kOrange);

@@ -12,7 +12,6 @@ class Ambient {
   Ambient(const Ambient&) = delete;
   Ambient& operator=(const Ambient&) = delete;
 
-  static bool Exists() { return current_ != nullptr; }
   static T& Get() {
     if (!current_) throw InvalidOperationException("This engine module is not running.");
     return static_cast<T&>(*current_);

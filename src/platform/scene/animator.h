@@ -24,8 +24,6 @@ class Animator final : public Component {
   void Play(const std::string& name);
   // A trigger leads to the clip of the same name.
   void SetTrigger(const std::string& name) { Play(name); }
-  // Empty while nothing plays.
-  const std::string& Playing() const { return playing_; }
 
  private:
   void Update() override;

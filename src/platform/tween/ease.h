@@ -15,7 +15,6 @@ namespace Ease {
 inline float Linear(float t) { return t; }
 // With no flashes asked for, this ease is linear.
 inline float Flash(float t) { return t; }
-inline float InQuad(float t) { return t * t; }
 inline float OutQuad(float t) { return t * (2 - t); }
 float InOutSine(float t);
 float InOutQuart(float t);

@@ -13,13 +13,12 @@ struct Tween::State {
   float seconds = 0;
   std::function<void(float)> step;
   EaseFunction ease = Ease::OutQuad;
-  std::function<void()> onStart, onComplete;
+  std::function<void()> onComplete;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   double elapsed = 0;
 
   void Advance(float deltaSeconds) {
-    if (onStart) std::exchange(onStart, {})();
     if (!target) return;
     elapsed += deltaSeconds;
     const double turns = seconds > 0 ? elapsed / seconds : loops;
@@ -51,11 +50,6 @@ Tween& Tween::SetEase(EaseFunction ease) {
 Tween& Tween::SetLoops(int count, LoopType type) {
   state_->loops = count;
   state_->loopType = type;
-  return *this;
-}
-
-Tween& Tween::OnStart(std::function<void()> callback) {
-  state_->onStart = std::move(callback);
   return *this;
 }
 

@@ -26,7 +26,6 @@ class Tween {
 
   Tween& SetEase(EaseFunction ease);
   Tween& SetLoops(int count, LoopType type);
-  Tween& OnStart(std::function<void()> callback);
   Tween& OnComplete(std::function<void()> callback);
   void Kill();
 
