@@ -134,7 +134,9 @@ TEST_F(ChangeName, StaysUsableAfterALostConnectionAndIgnoresASecondTap) {
   game.transport->reachable = false;
   Submit("Mika");
   game.Wait(1);
-  EXPECT_EQ(game.log.TakeUnhandled().size(), 1u);
+  EXPECT_TRUE(game.log.TakeUnhandled().empty());
+  EXPECT_TRUE(game.log.Contains("The connection was refused."));
+  EXPECT_TRUE(game.Find("ChangeNamePopup"));
 
   game.transport->reachable = true;
   game.transport->latencySeconds = 1;

@@ -14,6 +14,9 @@ for seed in 3 4; do play "unlucky$seed" --days 2 --faults 0.1 --seed $seed; done
 
 # A newcomer's monkey meets the tutorial; from day 5 on the teams page is open to it too.
 play newcomer --monkey 400
+play veteran --monkey 1000 --faults 0.1 --seed 58
+# Its monkey leaves a purchase unpaid, which a later start hands over.
+play twin --monkey 1000 --faults 0.1 --seed 31
 play veteran --monkey 1000
 
 "$bin/plovaster-backend" --data "$work/backend" &

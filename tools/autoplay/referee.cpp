@@ -115,8 +115,26 @@ Referee::Books Referee::ReadBooks() {
   return books;
 }
 
+int64_t Referee::UnfinishedPurchaseCoins() {
+  const std::vector<std::string>& unfinished = game_.sandbox->purchasing.Unfinished();
+  if (unfinished.empty()) return 0;
+  const auto economy = std::make_shared<Roz::EconomyNakamaSystem>(GameCoordinator::Instance().nakamaSystem);
+  game_.Await(saboteur_.Sparing([&] { return economy->RefreshStoreAsync(Constants::GetStoreType()); }));
+  int64_t coins = 0;
+  for (const std::string& transaction : unfinished) {
+    const std::string sku = transaction.substr(0, transaction.rfind(':'));
+    for (const auto& item : economy->StoreItems())
+      if (item->Cost() && item->Cost()->Sku() == sku && item->Reward())
+        if (const auto paid = item->Reward()->Currencies().find(Constants::WALLET_COINS);
+            paid != item->Reward()->Currencies().end())
+          coins += paid->second;
+  }
+  return coins;
+}
+
 void Referee::OpenBooks() {
   opening_ = ReadBooks();
+  unfinishedCoins_ = UnfinishedPurchaseCoins();
   openingTally_ = tally_;
   // The badges already show the uses that the backend has yet to hear of.
   const DaySight sight = DaySight::Look().value();
@@ -128,15 +146,15 @@ void Referee::Audit() {
   const Books books = ReadBooks();
   const auto since = [&](int Player::Tally::*count) { return tally_.*count - openingTally_.*count; };
   // Under faults a grant may be lost, and a purchase may fail; but neither may count twice.
-  const auto follows = [&](const char* currency, int earned, int spent) {
+  const auto follows = [&](const char* currency, int earned, int spent, int64_t maybeBought = 0) {
     const int64_t change = books.wallet.at(currency) - opening_.wallet.at(currency);
     if (saboteur_.IsActive())
-      Expect(fmt::format("the change in {}", currency), change, -spent, earned);
+      Expect(fmt::format("the change in {}", currency), change, -spent, earned + maybeBought);
     else
       Expect(fmt::format("the change in {}", currency), change, earned - spent, earned - spent);
   };
   using Tally = Player::Tally;
-  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned), since(&Tally::coinsSpent));
+  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned), since(&Tally::coinsSpent), unfinishedCoins_);
   follows(Constants::WALLET_STARS, since(&Tally::days), 0);
   if (saboteur_.IsActive()) return;
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "saboteur.h"
+#include "support/game_harness.h"
 #include "support/player.h"
 
 namespace Vorne::Testing {
@@ -18,7 +19,7 @@ class Referee {
     int64_t boxSize = 0;
   };
 
-  Referee(EngineHarness& game, const Player::Tally& tally, Saboteur& saboteur)
+  Referee(GameHarness& game, const Player::Tally& tally, Saboteur& saboteur)
       : game_(game), tally_(tally), saboteur_(saboteur) {}
 
   // After every move.
@@ -43,13 +44,17 @@ class Referee {
   void CheckDayOpening(const DaySight& sight);
   void CheckBoxes(const DaySight& sight);
   void Expect(const std::string& what, int64_t actual, int64_t least, int64_t most);
+  int64_t UnfinishedPurchaseCoins();
 
-  EngineHarness& game_;
+  GameHarness& game_;
   const Player::Tally& tally_;
   Saboteur& saboteur_;
   int violations_ = 0;
 
   Books opening_;
+  // Purchases whose receipts had not reached the backend when the books opened. The sandbox store hands
+  // them over again at a later start, and each may then be credited once.
+  int64_t unfinishedCoins_ = 0;
   Player::Tally openingTally_, lastTally_;
   double lastProgressSeconds_ = 0;
   int highestDay_ = 0;

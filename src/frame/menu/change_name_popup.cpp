@@ -5,6 +5,7 @@
 #include "frame/ui/general_popup.h"
 #include "kit/backend/nakama_system.h"
 #include "kit/systems/custom_logger.h"
+#include "platform/backend/log_failure.h"
 #include "platform/core/strings.h"
 
 namespace Vorne::Client {
@@ -29,7 +30,8 @@ void ChangeNamePopup::OnDoneButtonClicked() {
     Refuse("Name cannot start with \"Player\"");
   else {
     renaming_ = true;
-    Rename(name).OnDone([self = Handle(this)] {
+    // A lost connection or an unreadable reply leaves the dialog open for another try.
+    Nakama::LogFailure(Rename(name)).OnDone([self = Handle(this)] {
       if (self) self->renaming_ = false;
     });
   }
