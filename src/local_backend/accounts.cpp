@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kSandboxTokenPrefix = "sandbox:";
 
-bool IsPrintable(std::string_view text) {
-  return EncodeUtf8(DecodeUtf8(text)) == text &&
-         std::ranges::none_of(text, [](uint8_t byte) { return byte < ' ' || byte == 0x7f; });
-}
-
 void RequireUsername(const std::string& name) {
   Require(!name.empty() && name.size() <= Rules::kMaxUsernameBytes && IsPrintable(name),
           Status::InvalidArgument, "Username invalid.");

@@ -132,6 +132,11 @@ Page Call::QueryPage() const {
   return Page(limit.empty() ? 0 : ReadInteger(limit, "limit", 1, Rules::kMaxPageSize), Query("cursor"));
 }
 
+bool IsPrintable(std::string_view text) {
+  return EncodeUtf8(DecodeUtf8(text)) == text &&
+         std::ranges::none_of(text, [](uint8_t byte) { return byte < ' ' || byte == 0x7f; });
+}
+
 std::string StoredJsonText(const Json& value) { return ToJsonText(Reordered(value)); }
 
 Json ListReply(const char* name, const std::vector<Row>& rows,

@@ -113,6 +113,9 @@ std::vector<Route> TeamRoutes();
 std::vector<Route> EconomyRoutes();
 std::vector<Route> DonationRoutes();
 
+// Valid UTF-8 without control characters, as a name must be.
+bool IsPrintable(std::string_view text);
+
 // As Nakama's database gives JSON back: members ordered by the length of their names, then by the names.
 std::string StoredJsonText(const Json& value);
 // The reply `{name: [...]}`, or `{}` for no rows: the wire leaves empty lists out.

@@ -119,6 +119,7 @@ Json DescribeMessage(const Row& message) {
 
 Json CreateTeam(Call& call) {
   const std::string name = call.body.Text("name", 1, Rules::kMaxTeamNameBytes);
+  Require(IsPrintable(name), Status::InvalidArgument, "Team name invalid.");
   const std::string icon = call.body.Text("icon", 0, Rules::kMaxIdBytes);
   Json metadata = call.body.ObjectInText("setup_metadata");
   metadata["icon"] = icon;

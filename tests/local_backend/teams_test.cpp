@@ -19,7 +19,9 @@ class BackendTeams : public BackendFixture {
 };
 
 TEST_F(BackendTeams, FoundingTakesCoinsAFreeNameAndAFreePlayer) {
-  EXPECT_EQ(CreateTeam(ann, "").status, 400);
+  using namespace std::string_literals;
+  for (const std::string& name : {""s, "Line\nbreak"s, "Tab\there"s, "Nul\0"s, "Del \x7f"s})
+    EXPECT_EQ(CreateTeam(ann, name).status, 400) << name;
   const std::string team = CreateTeam(ann, "Ёлка 100%").body["id"];
   EXPECT_EQ(Balance(ann, "coins"), 0);
   EXPECT_EQ(CreateTeam(bob, "Ёлка 100%").status, 409);
