@@ -1,11 +1,8 @@
 // Signing in, the account and its linked identities, friends, and what a client reports about itself.
 
-#include <algorithm>
-
 #include "local_backend/call.h"
 #include "local_backend/wallet.h"
 #include "platform/core/random.h"
-#include "platform/core/strings.h"
 
 namespace Vorne::LocalBackend {
 

@@ -1,26 +1,58 @@
 #include "local_backend/server.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/log.h"
 
 namespace Vorne::LocalBackend {
 
 namespace {
 
+// Set on the thread of a connection beyond the cap.
+thread_local bool beyondCap = false;
+
+// The library does not say which socket a connection has, so one beyond the cap is ended in its handshake,
+// on its own thread, at the first word of the client.
+int RefuseBeyondCap(SSL*, int* alert, void*) {
+  if (!beyondCap) return SSL_CLIENT_HELLO_SUCCESS;
+  *alert = SSL_AD_INTERNAL_ERROR;
+  return SSL_CLIENT_HELLO_ERROR;
+}
+
 // The library serves a connection on one thread for as long as it stays open, so with a fixed pool a few
-// players' idle connections would shut everyone else out.
+// players' idle connections would shut everyone else out. Beyond a cap, new connections are refused, so
+// that a crowd cannot take every thread from the players already served.
 class ThreadPerConnection final : public httplib::TaskQueue {
  public:
+  explicit ThreadPerConnection(int maxConnections) : maxConnections_(maxConnections) {}
+
+  // Called on the listener's thread.
   void enqueue(std::function<void()> serve) override {
     connections_.remove_if([](const Connection& connection) { return connection.done.load(); });
+    const auto served = std::ranges::count(connections_, false, &Connection::refused);
+    const bool refused = served >= maxConnections_;
+    if (refused != refusing_)
+      Log::Warning(refused ? fmt::format("The local backend refuses new connections: {} are open, the most "
+                                         "that it serves at once.",
+                                         served)
+                           : fmt::format("The local backend serves new connections again, after refusing {}.",
+                                         refusedCount_));
+    refusing_ = refused;
+    refusedCount_ = refused ? refusedCount_ + 1 : 0;
+
     Connection& connection = connections_.emplace_back();
+    connection.refused = refused;
     connection.thread = std::jthread([&connection, serve = std::move(serve)] {
+      beyondCap = connection.refused;
       serve();
       connection.done = true;
     });
@@ -30,10 +62,14 @@ class ThreadPerConnection final : public httplib::TaskQueue {
 
  private:
   struct Connection {
+    bool refused = false;
     std::atomic<bool> done = false;
     std::jthread thread;
   };
+  const int maxConnections_;
   std::list<Connection> connections_;
+  bool refusing_ = false;
+  int refusedCount_ = 0;
 };
 
 // The library does not hand out its connections, and would wait for each idle one to time out. A reply that
@@ -73,13 +109,14 @@ struct Server::State {
         https(MakeHttps(certificateFile, directory / "private_key.pem")) {
     if (!https.is_valid())
       throw Exception("Cannot use the certificate " + certificateFile + ".", "IOException");
-    Configure();
+    Configure(def);
     Bind(def.port);
   }
 
-  void Configure() {
+  void Configure(const Def& def) {
     constexpr int kIdleSeconds = 60;
-    https.new_task_queue = [] { return new ThreadPerConnection; };
+    https.new_task_queue = [max = def.maxConnections] { return new ThreadPerConnection(max); };
+    SSL_CTX_set_client_hello_cb(https.ssl_context(), RefuseBeyondCap, nullptr);
     https.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
     https.set_payload_max_length(Backend::kMaxRequestBytes);
     // The default would let two servers share a port.

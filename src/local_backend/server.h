@@ -18,6 +18,8 @@ class Server {
     std::string directory = {};
     // When 0, that of the last run or else any free one.
     int port = 0;
+    // Connections served at once; those beyond are refused as they come. A game keeps a few open.
+    int maxConnections = 256;
   };
 
   // Throws if the folder cannot be used or the port is taken.

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   CommandLine commandLine("plovaster-backend", "the local backend on its own, for several players");
   commandLine.AddText("--data", "DIR", "where the database and the keys are kept (required)", def.directory);
   commandLine.AddInteger("--port", "the port on the loopback interface (any free one)", def.port, 0, 65535);
+  commandLine.AddInteger("--max-connections", "connections served at once; more are refused (256)",
+                         def.maxConnections, 1, 10000);
   commandLine.Parse(argc, argv);
   if (def.directory.empty()) commandLine.Refuse("--data is required");
 
