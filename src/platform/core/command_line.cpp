@@ -75,7 +75,10 @@ int CommandLine::Run(const std::function<int()>& body) const {
 
 void CommandLine::PrintHelp() const {
   fmt::print("{}: {}\n\n", program_, summary_);
-  for (const Flag& flag : flags_) fmt::print("  {:<18} {}\n", flag.name + " " + flag.valueName, flag.help);
+  size_t width = 18;
+  for (const Flag& flag : flags_) width = std::max(width, flag.name.size() + 1 + flag.valueName.size());
+  for (const Flag& flag : flags_)
+    fmt::print("  {:<{}} {}\n", flag.name + " " + flag.valueName, width, flag.help);
   std::exit(0);
 }
 
