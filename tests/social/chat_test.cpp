@@ -145,6 +145,7 @@ TEST_F(TeamChat, EveryButtonCanBeTriedAgainAfterALostConnection) {
 
   transport->reachable = false;
   tapThemAll();
+  Tap("ErrorPopup/Close");
   Tap("ViewTeamOverlay/Close");
   transport->reachable = true;
   tapThemAll();
