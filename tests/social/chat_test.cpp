@@ -188,6 +188,29 @@ TEST_F(TeamChat, AskedTicketsAreClaimedAndTheButtonReturnsWhenTheRequestEnds) {
   EXPECT_EQ(HelpRequests(), Texts{"Received 0/5"});
 }
 
+TEST_F(TeamChat, WhatWasGivenToARequestThatEndedMeanwhileIsClaimedOnce) {
+  self.AskForHelp();
+  ana.GiveTo(self.Id());
+  ben.GiveTo(self.Id());
+  clock.Advance(4 * 60 * 60 + 1);
+  // The claim is paid, and its reply is lost.
+  transport->Inject("ClaimDonationsAsync", {.loseReply = true});
+  OpenTeams();
+  WaitUntil([&] { return Wallet("tickets") == 5; }, "the given tickets");
+  WaitFor("AskForHelp");
+  WaitForPoll();
+
+  StopEngine();
+  OpenTeams();
+  WaitForPoll();
+  EXPECT_EQ(Wallet("tickets"), 5);
+  EXPECT_EQ(Calls("ClaimDonationsAsync"), 1);
+  // Asking again opens a new request and pays nothing more.
+  Tap("AskForHelp");
+  WaitForText("Received 0/5");
+  EXPECT_EQ(Wallet("tickets"), 5);
+}
+
 TEST_F(TeamChat, TheRefillPopupLeadsToAskingTheTeam) {
   self.UseUpBox("spawner_A");
   LaunchToMenu(5);
