@@ -13,7 +13,8 @@ using namespace Roz;
 
 namespace {
 
-constexpr char kLeaderboardId[] = "global";
+// A board that every backend of the game has.
+constexpr const char* kLeaderboardId = Client::Constants::USER_LEADERBOARD_GLOBAL_ID;
 
 // The device id is kept once the backend has signed it in.
 Task<Nakama::SessionRef> ProvideSession(Nakama::Client& client) {
@@ -79,21 +80,9 @@ Task<> RozObject::ButtonClickedExample() {
   systems_->Analytics->LogEvent("Button clicked");
   systems_->Analytics->LogEvent("Button clicked", {}, AnalyticsSystem::Sinks{firebaseSystem_});
 
-  co_await Attempt("Creating a team", CreateTeam());
-  co_await Attempt("Reading the team", LogTeam());
-  co_await Attempt("Reading the leaderboard", LogLeaderboard());
-}
-
-Task<> RozObject::Attempt(const char* what, Task<> step) {
-  try {
-    co_await step;
-  } catch (const Exception& error) {
-    logger_->ErrorFormat("{0} failed: {1}", what, Describe(error));
-  }
-}
-
-Task<> RozObject::CreateTeam() {
   co_await teamSystem_->CreateTeamAsync("", "", true, "", "{}", HasAccountMetadata);
+  co_await LogTeam();
+  co_await LogLeaderboard();
 }
 
 Task<> RozObject::LogTeam() {

@@ -18,8 +18,9 @@ class RozObject final : public Component {
   RozObject(std::string scheme, Nakama::BackendAddress backend)
       : scheme_(std::move(scheme)), backend_(std::move(backend)) {}
 
-  // Sends an analytics event, tries to create a team, and logs the player's team and a leaderboard. A step
-  // that is refused is logged, and the next one runs.
+  // Sends an analytics event, creates a team, and logs the player's team and the players' leaderboard. The
+  // first error ends it and reaches the engine log, as it would in a game. The example's own rule refuses a
+  // team to an account whose metadata is empty, as the local backend's always is.
   Task<> ButtonClickedExample();
 
  private:
@@ -29,8 +30,6 @@ class RozObject final : public Component {
   void OnApplicationQuit() override { systems_->ShutdownAsync(); }
 
   Task<> Initialize();
-  Task<> Attempt(const char* what, Task<> step);
-  Task<> CreateTeam();
   Task<> LogTeam();
   Task<> LogLeaderboard();
 

@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Both kit samples in a real window; the demo signs in to a real backend and runs its example.
+# Both kit samples in a real window. The demo wires every service of the kit to a real backend: they start in
+# the order they were registered, the example's event reaches every analytics service and then Firebase
+# alone, its first error ends it, and the account is kept for the next start.
 source "$(dirname "$0")/common.sh"
 
 has_window() { xdotool search --onlyvisible --name "$1" >/dev/null; }
 logged() { grep -q "$1" "$work/demo.log"; }
 click_until_logged() { logged "$1" || { xdotool mousemove 240 480 click 1; false; }; }
+journaled() { grep -c "\"sdk\":\"$1\",\"event\":\"$2\"" "$work/demo/journal.jsonl" || true; }
+player() { sed -n 's/^Initialized session: //p' "$work/demo.log"; }
+run_demo() {
+  "$bin/kit-demo" --profile "$work/demo" --backend "$work/backend/backend.json" 2>"$work/demo.log" &
+  demo=$!
+  until_true "the demo's services" logged "LeaderboardsNakamaSystem, is initialized."
+}
+quit_demo() {
+  kill -TERM $demo
+  wait $demo || fail "kit-demo exited with code $?: $(<"$work/demo.log")"
+}
 
 start_display
 
@@ -16,11 +29,21 @@ wait $sample || fail "kit-sample exited with code $?"
 
 "$bin/plovaster-backend" --data "$work/backend" >/dev/null &
 until_true "the backend" test -s "$work/backend/backend.json"
-"$bin/kit-demo" --profile "$work/demo" --backend "$work/backend/backend.json" 2>"$work/demo.log" &
-demo=$!
-until_true "the demo's services" logged "LeaderboardsNakamaSystem, is initialized."
-until_true "the example" click_until_logged "Reading the leaderboard failed: ApiResponseException"
-logged "not allowed to create team" || fail "the refused team is not in the log"
-logged "is part of team" || fail "the team is not in the log"
-kill -TERM $demo
-wait $demo || fail "kit-demo exited with code $?: $(<"$work/demo.log")"
+run_demo
+started=$(sed -n 's/, is initialized\.$//p' "$work/demo.log" | paste -sd,)
+[[ $started == "Firebase Service,Dive Service,Facebook Service,NakamaSystem,TeamNakamaSystem,EconomyNakamaSystem,LeaderboardsNakamaSystem" ]] ||
+  fail "the services started as: $started"
+until_true "the launch" test "$(journaled analytics launch)" == 1
+first=$(player)
+[[ -n $first ]] || fail "no player signed in: $(<"$work/demo.log")"
+
+# The backend's accounts have no metadata, so the example's rule refuses the team, and that ends it.
+until_true "the example" click_until_logged "Unhandled InvalidOperationException: User $first not allowed to create team."
+[[ $(journaled analytics "Button clicked") == 1 && $(journaled mobile_analytics "Button clicked") == 2 ]] ||
+  fail "the example's event went astray: $(<"$work/demo/journal.jsonl")"
+! logged "is part of team" && ! logged "records are" || fail "the example went on after its error"
+quit_demo
+
+run_demo
+[[ $(player) == "$first" ]] || fail "the second start signed in $(player), not $first"
+quit_demo

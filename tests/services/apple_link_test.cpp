@@ -69,12 +69,14 @@ TEST_F(AppleLink, LinksByFullLoginThenUnlinksAndRelinksByQuickLogin) {
   EXPECT_EQ(Apple().ProviderPlatformResponse().session, nullptr);
   EXPECT_EQ(game.transport->Requests("/link/apple").size(), 1u);
 
-  // A refusal is the backend's answer; a connection that fails gives none.
-  game.transport->Inject("/unlink/apple", {.answer = Nakama::HttpResponse{500, R"({"code":13})"}});
-  EXPECT_EQ(game.Await(Apple().UnlinkProvider()), UnlinkPlatformResponse::Error);
-  EXPECT_TRUE(game.log.Contains("trying to unlink apple"));
-  game.transport->Inject("/unlink/apple", {.refuse = true});
-  EXPECT_THROW(game.Await(Apple().UnlinkProvider()), Nakama::TransportException);
+  // A refusal, and a connection that fails.
+  for (const InProcessTransport::Fault& fault :
+       {InProcessTransport::Fault{.answer = Nakama::HttpResponse{500, R"({"code":13})"}},
+        InProcessTransport::Fault{.refuse = true}}) {
+    game.transport->Inject("/unlink/apple", fault);
+    EXPECT_EQ(game.Await(Apple().UnlinkProvider()), UnlinkPlatformResponse::Error);
+  }
+  EXPECT_TRUE(game.log.Contains("trying to unlink apple ; message: TransportException"));
 
   game.Await(UnlinkAccount(PlatformType::Apple));
   EXPECT_EQ(game.Coordinator().nakamaSystem->Account()->User.AppleId, "");

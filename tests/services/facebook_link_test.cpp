@@ -112,17 +112,13 @@ TEST_F(FacebookLink, EveryFailureKeepsTheButton) {
   game.Wait(1);
   expectFailure("trying to unlink facebook", "UnlinkFacebook");
 
-  // No answer is no refusal: the unlink ends in the log, and the page stays as it was.
-  const size_t logged = game.log.Lines().size();
+  // No connection is told as a refusal is, and the identity stays linked.
   game.transport->Inject("/unlink/facebook", {.refuse = true});
   game.Tap("SettingsPanel/UnlinkFacebook");
   game.Wait(1);
-  const std::vector<Log::Line> lines = game.log.Lines();
-  ASSERT_EQ(lines.size(), logged + 1);
-  EXPECT_EQ(lines.back().text, "TransportException: The connection was refused.");
-  EXPECT_FALSE(game.Find("ErrorPopup"));
-  EXPECT_TRUE(game.Find("UnlinkFacebook"));
+  expectFailure("trying to unlink facebook ; message: TransportException", "UnlinkFacebook");
   EXPECT_FALSE(LinkedId().empty());
+  EXPECT_TRUE(game.sandbox->facebook.IsLoggedIn());
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(TeamChat, EveryButtonCanBeTriedAgainAfterALostConnection) {
 
   transport->reachable = false;
   tapThemAll();
+  Tap("ErrorPopup/Close");
   Tap("ViewTeamOverlay/Close");
   transport->reachable = true;
   tapThemAll();
@@ -185,6 +186,29 @@ TEST_F(TeamChat, AskedTicketsAreClaimedAndTheButtonReturnsWhenTheRequestEnds) {
   Tap("AskForHelp");
   WaitForPoll();
   EXPECT_EQ(HelpRequests(), Texts{"Received 0/5"});
+}
+
+TEST_F(TeamChat, WhatWasGivenToARequestThatEndedMeanwhileIsClaimedOnce) {
+  self.AskForHelp();
+  ana.GiveTo(self.Id());
+  ben.GiveTo(self.Id());
+  clock.Advance(4 * 60 * 60 + 1);
+  // The claim is paid, and its reply is lost.
+  transport->Inject("ClaimDonationsAsync", {.loseReply = true});
+  OpenTeams();
+  WaitUntil([&] { return Wallet("tickets") == 5; }, "the given tickets");
+  WaitFor("AskForHelp");
+  WaitForPoll();
+
+  StopEngine();
+  OpenTeams();
+  WaitForPoll();
+  EXPECT_EQ(Wallet("tickets"), 5);
+  EXPECT_EQ(Calls("ClaimDonationsAsync"), 1);
+  // Asking again opens a new request and pays nothing more.
+  Tap("AskForHelp");
+  WaitForText("Received 0/5");
+  EXPECT_EQ(Wallet("tickets"), 5);
 }
 
 TEST_F(TeamChat, TheRefillPopupLeadsToAskingTheTeam) {

@@ -20,6 +20,30 @@ class Teams : public SocialFixture {
     WaitFor("ViewTeamOverlay/ViewTeamListItem");
   }
   size_t Polls() const { return Calls("/group?"); }
+
+  // The leader's leave breaks after the successor's two promotions have gone through. The player is told,
+  // waits for a poll and tries again: the team stays with its new leader.
+  void LeaveWhileTheConnectionBreaks(const InProcessTransport::Fault& fault) {
+    OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
+    const std::string team = self.Found({.name = "Duo"});
+    ana.Join(team);
+    OpenTeams();
+    ViewOwnTeam();
+    transport->Inject("/leave", fault);
+    Tap("ViewTeamOverlay/Leave");
+    Tap("ErrorPopup/Close");
+    EXPECT_EQ(Calls("/promote"), 2);
+
+    WaitForPoll();
+    Tap("ViewTeamOverlay/Leave");
+    Wait(1);
+    EXPECT_FALSE(Shows("Team will be deleted!"));
+    // What a player who is asked whether to delete does.
+    if (Find("GeneralPopup/Positive")) Tap("GeneralPopup/Positive");
+    WaitFor("NoTeamPanel");
+    EXPECT_EQ(Calls("/promote"), 2);
+    EXPECT_EQ(ana.Roster(team), (Roster{{ana.Id(), kSuperadmin}}));
+  }
 };
 
 TEST(TeamMetadata, ReadsOnlyWhatIsUsable) {
@@ -199,6 +223,14 @@ TEST_F(Teams, ALeaderWithoutAPlainMemberCanOnlyDelete) {
   WaitForText("No teams yet");
   Wait(0.5);
   EXPECT_FALSE(Find("ViewTeamOverlay"));
+}
+
+TEST_F(Teams, ALeaveThatNeverArrivedIsToldAndTheRetryOnlyLeaves) {
+  LeaveWhileTheConnectionBreaks({.refuse = true});
+}
+
+TEST_F(Teams, ALeaveWhoseReplyWasLostIsToldAndTheRetryDeletesNothing) {
+  LeaveWhileTheConnectionBreaks({.loseReply = true});
 }
 
 TEST_F(Teams, ASidewaysDragOnTheListTurnsThePage) {

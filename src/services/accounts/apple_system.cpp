@@ -141,7 +141,8 @@ Task<UnlinkPlatformResponse> AppleSystem::UnlinkProvider() {
   try {
     co_await _nakamaSystem->Client().UnlinkAppleAsync(_nakamaSystem->Session(), token);
     co_return UnlinkPlatformResponse::Unlinked;
-  } catch (const Nakama::ApiResponseException& error) {
+  } catch (const std::exception& error) {
+    // Refused or never answered alike: the player is told, and may try again.
     _logger->Error("An error has occured while trying to unlink apple ; message: " + Describe(error));
     co_return UnlinkPlatformResponse::Error;
   }

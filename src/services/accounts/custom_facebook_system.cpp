@@ -81,7 +81,8 @@ Task<UnlinkPlatformResponse> CustomFacebooksystem::UnlinkProvider() {
     co_await _nakamaSystem->Client().UnlinkFacebookAsync(_nakamaSystem->Session(), token);
     co_await _nakamaSystem->Client().GetAccountAsync(_nakamaSystem->Session());
     co_return UnlinkPlatformResponse::Unlinked;
-  } catch (const Nakama::ApiResponseException& error) {
+  } catch (const std::exception& error) {
+    // Refused or never answered alike: the player is told, and may try again.
     _logger->Error("An error has occured while trying to unlink facebook ; message: " + Describe(error));
     co_return UnlinkPlatformResponse::Error;
   }

@@ -34,7 +34,23 @@ Task<> IAPSystem::InitializeAsync() {
   if (IsInitialized()) co_return;
   if (!economy_->IsInitialized())
     throw InvalidOperationException("Must initialize EconomyNakamaSystem before " + Name() + " system.");
+  co_await (connecting_ = Connect());
+}
+
+Task<bool> IAPSystem::RetryInitializationAsync() {
+  if (IsInitialized()) co_return true;
+  if (connecting_.IsDone() && economy_->IsInitialized()) connecting_ = Connect();
+  try {
+    co_await connecting_;
+  } catch (const std::exception& error) {
+    logger_->Warn("The app store is still out of reach: " + Describe(error));
+  }
+  co_return IsInitialized();
+}
+
+Task<> IAPSystem::Connect() {
   co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
+  initializationSignal_ = {};
   RegisterProducts();
   co_await WhenAny(initializationSignal_.GetTask(), Delay(kConnectSeconds));
 }
@@ -62,6 +78,7 @@ void IAPSystem::OnInitialized(Sdk::IStoreController& controller, Sdk::IExtension
   controller_ = &controller;
   extensions_ = &extensions;
   initializationSignal_.SetResult(true);
+  Connected.Raise();
 }
 
 void IAPSystem::OnInitializeFailed(Sdk::InitializationFailureReason reason) {
@@ -79,7 +96,11 @@ std::string IAPSystem::GetProductLocalizedPrice(const std::string& productId) co
 }
 
 void IAPSystem::BuyProductByID(const std::string& productId, const std::string& source) {
-  if (!IsInitialized()) return logger_->Info("BuyProductID FAIL. Not initialized.");
+  if (!IsInitialized()) {
+    logger_->Info("BuyProductID FAIL. Not initialized.");
+    BuyOnceConnected(productId, source);
+    return;
+  }
   const Sdk::Product* product = controller_->WithID(productId);
   if (!product || !product->availableToPurchase) {
     logger_->Info(
@@ -96,6 +117,16 @@ void IAPSystem::BuyProductByID(const std::string& productId, const std::string& 
   purchaseSource_ = source;
   Preferences::Get().SetString(kPurchaseSourceKey, source);
   controller_->InitiatePurchase(*product);
+}
+
+Task<> IAPSystem::BuyOnceConnected(std::string productId, std::string source) {
+  if (std::exchange(buyingOnceConnected_, true)) co_return;
+  Ui().ShowOverlay(OverlayType::LoadingOverlay);
+  const bool connected = co_await RetryInitializationAsync();
+  buyingOnceConnected_ = false;
+  Ui().HideOverlay(OverlayType::LoadingOverlay);
+  if (!connected) co_return Ui().ShowPopup(PopupType::ErrorPopup);
+  BuyProductByID(productId, source);
 }
 
 Sdk::PurchaseProcessingResult IAPSystem::ProcessPurchase(const Sdk::Product& purchase) {

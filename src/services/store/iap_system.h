@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/systems/roles.h"
+#include "platform/core/event.h"
 #include "platform/sdk/purchasing.h"
 
 namespace Vorne::Roz {
@@ -23,6 +24,11 @@ class IAPSystem final : public Roz::IInitializeSystem,
   bool IsInitialized() const { return controller_ && extensions_; }
   // Also completes when the app store fails or takes more than ten seconds; it may still connect later.
   Task<> InitializeAsync() override;
+  // Another try at what start-up could not do, joining one under way; answers IsInitialized. Once the app
+  // store connects, it delivers the purchases left unfinished.
+  Task<bool> RetryInitializationAsync();
+  // Raised when the app store connects, which makes its prices known.
+  Event<> Connected;
 
   // "Buy" when the app store does not know the product.
   std::string GetProductLocalizedPrice(const std::string& productId) const;
@@ -37,15 +43,21 @@ class IAPSystem final : public Roz::IInitializeSystem,
   void OnPurchaseFailed(const Sdk::Product& product, Sdk::PurchaseFailureReason reason) override;
 
  private:
+  // Reads the catalogue and connects the app store with its products.
+  Task<> Connect();
   void RegisterProducts();
+  Task<> BuyOnceConnected(std::string productId, std::string source);
   Task<> Redeem(Sdk::Product purchase);
   Task<> UploadReceipt(Sdk::Product purchase);
   Task<> Report(Sdk::Product purchase);
 
   std::shared_ptr<Roz::EconomyNakamaSystem> economy_;
   Roz::LoggerRef logger_;
-  // Whether the app store connected.
+  // Whether the app store connected, in the latest attempt.
   TaskCompletionSource<bool> initializationSignal_;
+  Task<> connecting_;
+  // A tap on a product waits for the app store to connect.
+  bool buyingOnceConnected_ = false;
   std::string purchaseSource_;
   Sdk::IStoreController* controller_ = nullptr;
   Sdk::IExtensionProvider* extensions_ = nullptr;

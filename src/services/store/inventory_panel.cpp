@@ -9,6 +9,7 @@
 #include "kit/systems/custom_logger.h"
 #include "platform/ui/layout.h"
 #include "services/attribution/analytic_constants.h"
+#include "services/store/iap_system.h"
 
 namespace Vorne::Client::Panels {
 
@@ -18,6 +19,7 @@ constexpr auto kChannel = Roz::LogChannel::Inventory;
 
 Roz::EconomyNakamaSystem& Economy() { return *GameCoordinator::Instance().economyNakamaSystem; }
 Roz::CustomLogger& Logger() { return *GameCoordinator::Instance().logger; }
+IAPSystem& AppStore() { return *GameCoordinator::Instance().IAPSystem; }
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void InventoryPanel::OnEnable() {
   coins->Show(Economy().Balance(Constants::WALLET_COINS));
   ShowTickets();
   WhileEnabled(CustomEvents::Get().WalletUpdated, [this] { OnWalletUpdated(); });
+  WhileEnabled(AppStore().Connected, [this] { GetStoreItems(); });
   RefreshWalletAndStore();
 }
 
@@ -65,6 +68,8 @@ Task<> InventoryPanel::RefreshWalletAndStore() {
 }
 
 Task<> InventoryPanel::GetStoreItems() {
+  // Once it connects, the prices are shown again.
+  if (!AppStore().IsInitialized()) AppStore().RetryInitializationAsync();
   try {
     co_await Economy().RefreshStoreAsync(Constants::GetStoreType());
   } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "frame/startup/constants.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "platform/backend/log_failure.h"
+#include "platform/backend/transport.h"
 #include "social/chat/chat_content.h"
 #include "social/social_services.h"
 #include "social/teams/view_team_overlay.h"
@@ -26,9 +27,17 @@ const Nakama::ApiGroupUser* FindMember(const std::string& userId) {
   return member == Teams().TeamMembers().end() ? nullptr : &member->second;
 }
 
+// The backend pays what is unclaimed, so a claim sent twice pays once. One whose reply was lost may have been
+// paid: the wallet is read again either way.
 Task<> Claim(std::string donationId) {
-  co_await Game().economyNakamaSystem->ClaimDonationsAsync({donationId});
+  std::exception_ptr lost;
+  try {
+    co_await Game().economyNakamaSystem->ClaimDonationsAsync({donationId});
+  } catch (const Nakama::TransportException&) {
+    lost = std::current_exception();
+  }
   co_await RefreshAndAnnounceWallet();
+  if (lost) std::rethrow_exception(lost);
 }
 
 }  // namespace
@@ -178,9 +187,12 @@ Task<> MyTeamPanel::ShowRefillTicketsHelpRequests() {
     if (own) ShowNextRefillTimer(*d);
     ChatRefillListItem* row = _refillRequests.Find(userId);
     const Nakama::ApiGroupUser* member = FindMember(userId);
-    if (IsDonationReachedMaximum(*d) || IsDonationExpired(*d) || IsDonationClaimed(*d))
+    const bool unclaimed = own && d->Count() > d->ClaimCount();
+    if (IsDonationReachedMaximum(*d) || IsDonationExpired(*d) || IsDonationClaimed(*d)) {
       _refillRequests.Return(userId);
-    else if (row && own && d->Count() > d->ClaimCount())
+      // What was given while the player was away goes to them once the request is over.
+      if (unclaimed && IsDonationExpired(*d)) co_await Routine(Claim(d->Id));
+    } else if (row && unclaimed)
       co_await Routine(Claim(d->Id));
     else if (row && member)
       row->Init(*member, d);

@@ -10,6 +10,7 @@
 #include "kit/backend/leaderboard_metadata.h"
 #include "kit/backend/leaderboards_nakama_system.h"
 #include "platform/backend/log_failure.h"
+#include "platform/backend/transport.h"
 #include "social/leaderboards/record_figures.h"
 #include "social/lists/list_notice.h"
 #include "social/social_services.h"
@@ -147,7 +148,9 @@ Task<> ViewTeamOverlay::OnLeaveClick() {
   if (!work || memberCount == 0) co_return;
   if (memberCount == 1) co_return Teams().IsSuperadmin() ? AskDeleteTeam() : ShowError();
   try {
-    if (Teams().IsSuperadmin()) {
+    // Another leader keeps the team: the player only leaves. A retry after a leave that lost its connection
+    // finds the successor promoted already.
+    if (Teams().IsSuperadmin() && !HasAnotherSuperAdmin()) {
       const std::optional<std::string> successor = FindNewSuperAdmin();
       if (!successor) co_return AskDeleteTeam();
       // A promotion is one step: to admin, then to superadmin.
@@ -158,6 +161,8 @@ Task<> ViewTeamOverlay::OnLeaveClick() {
     OnCloseClick();
   } catch (const Nakama::ApiResponseException& error) {
     ReportFailure(error);
+  } catch (const Nakama::TransportException& error) {
+    ReportFailure(error);
   }
 }
 
@@ -165,6 +170,13 @@ std::optional<std::string> ViewTeamOverlay::FindNewSuperAdmin() {
   for (const auto& [id, member] : Teams().TeamMembers())
     if (id != PlayerId() && member.State == kMember) return id;
   return std::nullopt;
+}
+
+bool ViewTeamOverlay::HasAnotherSuperAdmin() {
+  const auto& members = Teams().TeamMembers();
+  return std::any_of(members.begin(), members.end(), [](const auto& entry) {
+    return entry.first != PlayerId() && entry.second.State == kSuperadmin;
+  });
 }
 
 void ViewTeamOverlay::AskDeleteTeam() {

@@ -46,6 +46,7 @@ class ViewTeamOverlay final : public BaseOverlay {
   Task<> OnLeaveClick();
   void OnCloseClick();
   static std::optional<std::string> FindNewSuperAdmin();
+  static bool HasAnotherSuperAdmin();
   void AskDeleteTeam();
   Task<> DeleteTeam();
 

@@ -122,6 +122,38 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForPaysOnceAfterARestart) {
   EXPECT_FALSE(game.log.Contains("sandbox:plovaster"));
 }
 
+TEST_F(StorePage, ACatalogueThatCouldNotBeReadAtTheStartIsReadWhenThePageShows) {
+  Open();
+  game.transport->Inject(kPurchase, {.refuse = true});
+  PayForTheSmallestPack();
+  WaitForTheOverlayToGo();
+  ASSERT_EQ(Unfinished(), 1u);
+
+  game.StopEngine();
+  game.transport->Inject("GetStoreAsync", {.refuse = true});
+  Open();
+  game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase left over");
+  game.Wait(1);
+  EXPECT_EQ(TextAt("Coins"), "350");
+  EXPECT_EQ(TextAt("CoinItem0/Buy"), "$0.99");
+  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 2u);
+}
+
+TEST_F(StorePage, AnAppStoreThatDidNotConnectAtTheStartIsTriedAgainOnATap) {
+  game.sandbox->purchasing.initializationFailure = Sdk::InitializationFailureReason::PurchasingUnavailable;
+  Open();
+  EXPECT_EQ(TextAt("CoinItem0/Buy"), "Buy");
+  game.Tap("CoinItem0/Buy");
+  game.Tap("ErrorPopup/Close");
+
+  game.sandbox->purchasing.initializationFailure.reset();
+  PayForTheSmallestPack();
+  WaitForTheOverlayToGo();
+  game.Wait(1);
+  EXPECT_EQ(TextAt("Coins"), "350");
+  EXPECT_EQ(TextAt("CoinItem0/Buy"), "$0.99");
+}
+
 TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   Open();
   EXPECT_EQ(TextAt("RefillTicketItem/Buy"), "50\n<size=50>each</size>");
