@@ -164,11 +164,19 @@ TEST_F(DaySession, AnUnreadableBoardNeverMeansDayOne) {
 }
 
 TEST_F(DaySession, AnUnusableSaveGivesANewDayOfTheSameNumber) {
-  Store(R"({"dayNumber":7,"orders":[]})");
-  game.LaunchToMenu(7);
-  game.PlayDay();
-  EXPECT_EQ(Sight().day, 7);
-  EXPECT_TRUE(game.log.Contains("Something went wrong getting the saved day"));
+  Json wrapped = ParseJson(DayToJson(*MakeDay(7, {{kRoll}}, {})));
+  // Cut to 32 bits, this would be day 2.
+  wrapped["dayNumber"] = 4294967298;
+  for (const std::string& save : {std::string(R"({"dayNumber":7,"orders":[]})"), ToJsonText(wrapped)}) {
+    SCOPED_TRACE(save);
+    game.StartEngine();
+    Store(save);
+    game.LaunchToMenu(7);
+    game.PlayDay();
+    EXPECT_EQ(Sight().day, 7);
+    EXPECT_EQ(Sight().orderNumber, 1);
+    EXPECT_TRUE(game.log.Contains("Something went wrong getting the saved day"));
+  }
 }
 
 TEST_F(DaySession, TheStoreIsLoadedIfStartUpFailedTo) {
