@@ -226,6 +226,13 @@ void MergeSystem::AddCoins(int coins) {
   ConsumeSpawner();
 }
 
+void MergeSystem::PayOrder(const Day& day, int coins) {
+  AddCoins(coins);
+  // As when the day is left, the tutorial's day is not kept: it starts over.
+  if (day.currentOrderIndex < int(day.orders.size()) && Services().FtueSystem()->IsFtueFinished())
+    SaveDayData(day);
+}
+
 Task<> MergeSystem::RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
                                   std::function<void()> OnPopupClosed) {
   const auto ui = Services().UISystem;

@@ -92,6 +92,23 @@ TEST_F(DaySession, TheNextDayWaitsForASlowScore) {
   EXPECT_EQ(scores.back().at("metadata"), R"({"region":"EN","likes":1})");
 }
 
+TEST_F(DaySession, AGameKilledAfterAPaidOrderResumesAfterIt) {
+  ResumeWithReadyOrders(3);
+  player.DeliverOrder();
+  game.Wait(1);
+  // Killed: nothing is saved on the way out.
+  game.StopEngine();
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().orderNumber, 2);
+  EXPECT_EQ(Sight().ItemIds(), Ids(2, kRoll));
+
+  player.CompleteDay();
+  EXPECT_EQ(StoredWallet("coins"), 100 + kPrize + kPrize + 2 * kPrize) << "the second order starts a combo";
+  EXPECT_EQ(StoredWallet("likes"), 1 + 1 + 2);
+}
+
 TEST_F(DaySession, AScoreThatCannotBeWrittenIsReported) {
   ResumeWithReadyOrders(1);
   SpoilNextWrite(kBoard, {.refuse = true});
