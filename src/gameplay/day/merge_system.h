@@ -57,6 +57,8 @@ class MergeSystem final : public Roz::IInitializeSystem,
 
  private:
   Task<> PrepareDay();
+  // A completed day whose score is not on the board yet gets it written first; until that lands, no day
+  // starts.
   Task<DayRef> GetDayData(int dayNumber);
   // Null for a save that is absent or unusable; fails when the backend does not answer.
   Task<DayRef> LoadDayData();
