@@ -1,9 +1,12 @@
 #include "gameplay/day/day_json.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "platform/core/errors.h"
 #include "platform/core/json.h"
+#include "platform/core/json_reader.h"
 
 namespace Vorne::Client {
 
@@ -35,67 +38,83 @@ Json ToJson(const SpawnerBoxData& box) {
           {"probabilities", weights}};
 }
 
-template <class T>
-T Member(const Json& object, const char* name, T absent = {}) {
-  const auto member = object.find(name);
-  return member == object.end() || member->is_null() ? absent : member->get<T>();
+}  // namespace
+
+// The reader finds these beside the records. A number out of its range or of the wrong kind is a
+// FormatException.
+static void ReadMembers(const JsonReader& read, Item& item) {
+  read("id", item.id)("spawner", item.spawner)("spawnerID", item.spawnerID)("line", item.line);
+  read("level", item.level)("difficulty", item.difficulty)("reward", item.reward)("unlockDay",
+                                                                                  item.unlockDay);
 }
 
-Item ReadItem(const Json& json) {
-  return {.id = Member<std::string>(json, "id"),
-          .spawner = Member<int>(json, "spawner"),
-          .spawnerID = Member<std::string>(json, "spawnerID"),
-          .line = Member<int>(json, "line"),
-          .level = Member<int>(json, "level"),
-          .difficulty = Member<int>(json, "difficulty"),
-          .reward = Member<int>(json, "reward"),
-          .unlockDay = Member<int>(json, "unlockDay")};
-}
-
-Order ReadOrder(const Json& json) {
+static void ReadMembers(const JsonReader& read, Order& order) {
   std::vector<Item> items;
-  for (const Json& item : Member<Json>(json, "items")) items.push_back(ReadItem(item));
-  if (items.empty() || !std::ranges::all_of(items, IsItemId, &Item::id))
-    throw FormatException("An order of the day cannot be fulfilled.");
+  read("items", items);
   // The ids come from the items, so that what is checked for readiness is what gets delivered.
-  Order order(std::move(items));
-  order.TotalRewards = Member<int>(json, "TotalRewards");
-  order.comboTime = Member(json, "comboTime", order.comboTime);
-  order.customerImage = Member<int>(json, "customerImage");
-  return order;
+  order = Order(std::move(items));
+  read("TotalRewards", order.TotalRewards)("comboTime", order.comboTime)("customerImage",
+                                                                         order.customerImage);
 }
 
-SpawnerBoxData ReadBox(const std::string& name, const Json& json) {
-  if (!json.is_object()) throw FormatException("The day lacks the box " + name + ".");
-  SpawnerBoxData box{.name = name,
-                     .isAvailable = Member<bool>(json, "isAvailable"),
-                     .maxLimit = Member<int>(json, "maxLimit"),
-                     .currentCount = Member<int>(json, "currentCount")};
-  const Json weights = Member<Json>(json, "probabilities");
-  for (const auto& [id, weight] : weights.items()) box.probabilities.emplace_back(id, weight.get<int>());
-  std::ranges::sort(box.probabilities);
-  return box;
+static void ReadMembers(const JsonReader& read, SpawnerBoxData& box) {
+  // The backend reorders stored members; the item ids sort in line order.
+  std::map<std::string, int> weights;
+  read("isAvailable", box.isAvailable)("maxLimit", box.maxLimit)("currentCount", box.currentCount);
+  read("probabilities", weights);
+  box.probabilities.assign(weights.begin(), weights.end());
 }
 
-// The backend reorders the members of what it stores, so neither map takes its order from the document.
-DayRef ReadDay(const Json& json) {
-  auto day = std::make_shared<Day>(Member<int>(json, "dayNumber"));
-  for (const Json& order : Member<Json>(json, "orders")) day->orders.push_back(ReadOrder(order));
-  day->currentOrderIndex = Member<int>(json, "currentOrderIndex");
-  day->likesObtained = Member<int>(json, "likesObtained");
-  day->isCompleted = Member<bool>(json, "isCompleted");
-  day->totalDayReward = Member<int>(json, "totalDayReward");
-  day->itemIdsOnScene = Member<std::vector<std::string>>(json, "itemIdsOnScene");
-  const Json boxes = Member<Json>(json, "spawnerBoxDataDic");
-  for (const char* name : kSpawnerNames)
-    day->spawnerBoxDataDic.push_back(
-        std::make_shared<SpawnerBoxData>(ReadBox(name, Member<Json>(boxes, name))));
+namespace {
 
-  if (day->dayNumber < 1) throw FormatException("The day has no number.");
-  if (day->orders.empty()) throw FormatException("The day has no orders.");
-  if (day->currentOrderIndex < 0 || day->currentOrderIndex > int(day->orders.size()))
-    throw FormatException("The day's order index is out of range.");
-  return day;
+// The three boxes, by name. Any other member is ignored.
+struct StoredBoxes {
+  std::optional<SpawnerBoxData> boxes[std::size(kSpawnerNames)];
+};
+
+void ReadMembers(const JsonReader& read, StoredBoxes& stored) {
+  for (size_t i = 0; i < std::size(kSpawnerNames); ++i) read(kSpawnerNames[i], stored.boxes[i]);
+}
+
+}  // namespace
+
+static void ReadMembers(const JsonReader& read, Day& day) {
+  StoredBoxes stored;
+  read("dayNumber", day.dayNumber)("orders", day.orders)("currentOrderIndex", day.currentOrderIndex);
+  read("likesObtained", day.likesObtained)("isCompleted", day.isCompleted);
+  read("totalDayReward", day.totalDayReward)("itemIdsOnScene", day.itemIdsOnScene);
+  read("spawnerBoxDataDic", stored);
+  for (size_t i = 0; i < std::size(kSpawnerNames); ++i) {
+    if (!stored.boxes[i])
+      throw FormatException(std::string("The day lacks the box ") + kSpawnerNames[i] + ".");
+    stored.boxes[i]->name = kSpawnerNames[i];
+    day.spawnerBoxDataDic.push_back(std::make_shared<SpawnerBoxData>(std::move(*stored.boxes[i])));
+  }
+}
+
+namespace {
+
+void Require(bool holds, const char* fault) {
+  if (!holds) throw FormatException(fault);
+}
+
+// What the game pays, divides by or draws from must make sense. Unknown items on the board are left out by
+// the board itself.
+void CheckPlayable(const Day& day) {
+  Require(day.dayNumber >= 1, "The day has no number.");
+  Require(!day.orders.empty(), "The day has no orders.");
+  Require(day.currentOrderIndex >= 0 && day.currentOrderIndex <= int(day.orders.size()),
+          "The day's order index is out of range.");
+  Require(day.likesObtained >= 0 && day.totalDayReward >= 0, "The day's earnings are negative.");
+  for (const Order& order : day.orders) {
+    Require(!order.items.empty() && std::ranges::all_of(order.ItemsIDs, IsItemId),
+            "An order of the day cannot be fulfilled.");
+    Require(order.TotalRewards >= 0 && order.comboTime > 0,
+            "An order of the day pays or times nothing sensible.");
+  }
+  for (const auto& box : day.spawnerBoxDataDic)
+    for (const auto& [id, weight] : box->probabilities)
+      Require(IsItemId(id) && weight >= 0, "A box of the day drops something unknown.");
 }
 
 }  // namespace
@@ -115,11 +134,9 @@ std::string DayToJson(const Day& day) {
 }
 
 DayRef DayFromJson(std::string_view text) {
-  try {
-    return ReadDay(ParseJson(text));
-  } catch (const Json::exception&) {
-    throw FormatException("A member of the day has the wrong type.");
-  }
+  auto day = std::make_shared<Day>(JsonReader::Parse<Day>(text));
+  CheckPlayable(*day);
+  return day;
 }
 
 }  // namespace Vorne::Client

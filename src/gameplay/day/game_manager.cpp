@@ -112,7 +112,7 @@ void GameManager::showMergePath(const std::string& item, bool sellable) {
   mergePathUI->set(icons, level, sellable ? SalePrice(level) : MergePathUI::kNotForSale);
 }
 
-void GameManager::commitOrderPrize(int rewards) { Session().AddCoins(rewards); }
+void GameManager::commitOrderPrize(int rewards) { Session().PayOrder(*currentDayData(), rewards); }
 
 void GameManager::commitSoldItemPrize(const std::string&, int prize) { Session().AddCoins(prize); }
 

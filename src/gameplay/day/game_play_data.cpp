@@ -75,14 +75,18 @@ Task<int> GamePlayData::GetCurrentDayNumber() {
 }
 
 Task<> GamePlayData::SetDay(int nextDay, int likes) {
-  const Boards boards = GameCoordinator::Instance().leaderboardsNakamaSystem;
   try {
-    const auto write = boards->WriteScore(kBoard, nextDay, 0, Metadata(likes).ToJson());
-    TryRefresh(boards);
-    co_await write;
+    co_await WriteDay(nextDay, likes);
   } catch (const std::exception&) {
     ShowNotSavedPopup();
   }
+}
+
+Task<> GamePlayData::WriteDay(int nextDay, int likes) {
+  const Boards boards = GameCoordinator::Instance().leaderboardsNakamaSystem;
+  const auto write = boards->WriteScore(kBoard, nextDay, 0, Metadata(likes).ToJson());
+  TryRefresh(boards);
+  co_await write;
 }
 
 }  // namespace Vorne::Client

@@ -12,6 +12,9 @@ class GamePlayData {
   Task<int> GetCurrentDayNumber();
   // Returns at once. The task never fails: a score that cannot be written gets a popup.
   Task<> SetDay(int nextDay, int likes);
+  // As SetDay, but a score that does not reach the board fails the task, and nothing is shown. The board
+  // keeps the best score, so writing one again cannot count it twice.
+  Task<> WriteDay(int nextDay, int likes);
 };
 
 }  // namespace Vorne::Client

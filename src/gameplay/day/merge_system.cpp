@@ -128,6 +128,12 @@ Task<bool> MergeSystem::CheckIfLastDayWasCompleted() {
 
 Task<DayRef> MergeSystem::GetDayData(int dayNumber) {
   const DayRef loaded = co_await LoadDayData();
+  if (loaded && loaded->isCompleted && loaded->dayNumber >= dayNumber) {
+    // The completion's score never reached the board. Without it, the completed day would be played and
+    // paid again. Its likes are in the wallet by now, which the score's metadata adds.
+    dayNumber = loaded->dayNumber + 1;
+    co_await Services().dataSystem->gamePlayData->WriteDay(dayNumber, 0);
+  }
   const bool resumes = loaded && !loaded->isCompleted;
   if (resumes) Services().analytics->DayStarted(std::to_string(dayNumber));
   const DayRef day = resumes ? loaded : orderCreator_->GetCurrentDayInfo(dayNumber);
@@ -224,6 +230,13 @@ Task<> MergeSystem::GrantCurrencies(int coins, int likes, int stars) {
 void MergeSystem::AddCoins(int coins) {
   SeeThrough(GrantCurrencies(coins, 0, 0));
   ConsumeSpawner();
+}
+
+void MergeSystem::PayOrder(const Day& day, int coins) {
+  AddCoins(coins);
+  // As when the day is left, the tutorial's day is not kept: it starts over.
+  if (day.currentOrderIndex < int(day.orders.size()) && Services().FtueSystem()->IsFtueFinished())
+    SaveDayData(day);
 }
 
 Task<> MergeSystem::RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,

@@ -4,7 +4,8 @@
 // the spawn boxes to the economy and saves the day.
 //
 // Its writes run detached. Saves go out one after another, as do reports of box use; quitting and the next
-// day's start wait for both.
+// day's start wait for both. The day is saved with each paid order, so that a game that dies resumes after
+// the orders it was paid for.
 
 #include <functional>
 #include <map>
@@ -47,12 +48,17 @@ class MergeSystem final : public Roz::IInitializeSystem,
   Task<> RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
                        std::function<void()> OnPopupClosed);
   void AddCoins(int coins);
+  // Grants a delivered order's coins and, in the same step, saves the day as it stands after the order, so
+  // that a game that dies afterwards resumes after it. The day's last order is saved with its completion.
+  void PayOrder(const Day& day, int coins);
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);
 
  private:
   Task<> PrepareDay();
+  // A completed day whose score is not on the board yet gets it written first; until that lands, no day
+  // starts.
   Task<DayRef> GetDayData(int dayNumber);
   // Null for a save that is absent or unusable; fails when the backend does not answer.
   Task<DayRef> LoadDayData();

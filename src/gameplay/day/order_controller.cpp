@@ -62,15 +62,17 @@ void OrderController::onOrderReady(std::vector<std::string> readyItems) {
 
 void OrderController::onOrderDeliver() {
   if (!currentOrder) return;
-  deliverOrder();
+  const int rewards = deliverOrder();
   mergeAreaController.deliverCurrentOrder();
-  nextOrder();
+  ++day_->currentOrderIndex;
+  // The day is saved with the order's coins, so it must already show the order delivered.
+  game.commitOrderPrize(rewards);
+  loadCurrentOrder(day_->currentOrderIndex);
 }
 
-void OrderController::deliverOrder() {
+int OrderController::deliverOrder() {
   const int rewards = Prize();
   day_->totalDayReward += rewards;
-  game.commitOrderPrize(rewards);
   day_->likesObtained += comboCount + 1;
 
   const bool isCombo = comboCount > 0;
@@ -82,8 +84,7 @@ void OrderController::deliverOrder() {
   if (!coordinator.FtueSystem()->IsFtueFinished()) coordinator.FtueSystem()->NextStep();
   coordinator.analytics->OrderCompleted(std::to_string(day_->dayNumber), day_->currentOrderIndex + 1, isCombo,
                                         isCombo ? timeLeft : 0, comboCount, currentOrder->ItemsIDs);
+  return rewards;
 }
-
-void OrderController::nextOrder() { loadCurrentOrder(++day_->currentOrderIndex); }
 
 }  // namespace Vorne::Client

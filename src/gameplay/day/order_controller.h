@@ -20,11 +20,13 @@ class OrderController final : public IUpdateble {
   void loadCurrentOrder(int position);
   void setOrder(const Order& order);
   void onOrderReady(std::vector<std::string> readyItems);
+  // Pays for the order and shows the next, or completes the day.
   void onOrderDeliver();
-  void deliverOrder();
-  void nextOrder();
 
  private:
+  // Counts the order into the day and the combo. Answers its coins.
+  int deliverOrder();
+
   int Prize() const { return currentOrder->TotalRewards * (comboCount + 1); }
 
   GameManager& game;

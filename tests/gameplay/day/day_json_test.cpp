@@ -34,17 +34,43 @@ TEST(DayJson, WritesWhatItReadHoweverTheBackendOrderedIt) {
 
 TEST(DayJson, RefusesADayThatCannotBePlayed) {
   for (const char* text : {"", "saved", "[]", "{}"}) EXPECT_THROW(DayFromJson(text), FormatException) << text;
-  const std::pair<const char*, Json> damages[] = {{"/orders", Json::array()},
-                                                  {"/orders/0/items", nullptr},
-                                                  {"/orders/0/items/0/id", "R2D1L3"},
-                                                  {"/currentOrderIndex", 2},
-                                                  {"/currentOrderIndex", -1},
-                                                  {"/dayNumber", "two"},
-                                                  {"/spawnerBoxDataDic/spawner_B", nullptr}};
+  const std::pair<const char*, Json> damages[] = {
+      {"/orders", Json::array()},
+      {"/orders/0/items", nullptr},
+      {"/orders/0/items/0/id", "R2D1L3"},
+      {"/currentOrderIndex", 2},
+      {"/currentOrderIndex", -1},
+      {"/spawnerBoxDataDic/spawner_B", nullptr},
+      // Numbers that a plain cast would cut, wrap or leave undefined.
+      {"/dayNumber", 4294967298},
+      {"/dayNumber", 2.5},
+      {"/currentOrderIndex", 0.5},
+      {"/likesObtained", 1e300},
+      {"/orders/0/TotalRewards", 4294967300},
+      {"/orders/0/items/0/reward", -9223372036854775807 - 1},
+      {"/orders/0/items/0/line", 18446744073709551615u},
+      {"/spawnerBoxDataDic/spawner_A/currentCount", 1e300},
+      {"/spawnerBoxDataDic/spawner_A/probabilities/R2A1L1", 60.5},
+      // Negative where the game pays, times or draws with it.
+      {"/likesObtained", -1},
+      {"/totalDayReward", -7},
+      {"/orders/0/TotalRewards", -4},
+      {"/orders/0/comboTime", 0},
+      {"/spawnerBoxDataDic/spawner_A/probabilities/R2A1L1", -60},
+      // Wrong types.
+      {"/dayNumber", "two"},
+      {"/isCompleted", 1},
+      {"/isCompleted", "true"},
+      {"/orders/0/customerImage", true},
+      {"/orders/0/items", "R2A2L3"},
+      {"/itemIdsOnScene/0", true},
+      {"/itemIdsOnScene", "R2A1L2"},
+      {"/spawnerBoxDataDic/spawner_A", "spawner_A"},
+      {"/spawnerBoxDataDic/spawner_A/probabilities", Json::array()}};
   for (const auto& [path, value] : damages) {
     Json day = ParseJson(kStored);
     day[Json::json_pointer(path)] = value;
-    EXPECT_THROW(DayFromJson(ToJsonText(day)), FormatException) << path;
+    EXPECT_THROW(DayFromJson(ToJsonText(day)), FormatException) << path << " = " << ToJsonText(value);
   }
 }
 

@@ -20,10 +20,11 @@ class DaySession : public DayFixture {
     Resume(MakeDay(number, std::vector(count, Ids{kRoll}), Ids(count, kRoll)));
   }
 
-  // Until the hook is cleared.
-  void RefuseEvery(std::string part) {
-    game.transport->hook = [part](const Nakama::HttpRequest& request) {
-      return InProcessTransport::Fault{.refuse = request.target.find(part) != std::string::npos};
+  // Until the hook is cleared. Any method, unless one is named.
+  void RefuseEvery(std::string part, std::string method = "") {
+    game.transport->hook = [part, method](const Nakama::HttpRequest& request) {
+      const bool matches = request.target.find(part) != std::string::npos;
+      return InProcessTransport::Fault{.refuse = matches && (method.empty() || request.method == method)};
     };
   }
 
@@ -92,14 +93,56 @@ TEST_F(DaySession, TheNextDayWaitsForASlowScore) {
   EXPECT_EQ(scores.back().at("metadata"), R"({"region":"EN","likes":1})");
 }
 
-TEST_F(DaySession, AScoreThatCannotBeWrittenIsReported) {
-  ResumeWithReadyOrders(1);
-  SpoilNextWrite(kBoard, {.refuse = true});
+TEST_F(DaySession, AGameKilledAfterAPaidOrderResumesAfterIt) {
+  ResumeWithReadyOrders(3);
+  player.DeliverOrder();
+  game.Wait(1);
+  // Killed: nothing is saved on the way out.
+  game.StopEngine();
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().orderNumber, 2);
+  EXPECT_EQ(Sight().ItemIds(), Ids(2, kRoll));
+
   player.CompleteDay();
-  game.Wait(0.5);
-  EXPECT_TRUE(game.Shows("Prgoress cannot be saved while in offline mode"));
-  player.StartDay();
-  EXPECT_EQ(Sight().day, 3);
+  EXPECT_EQ(StoredWallet("coins"), 100 + kPrize + kPrize + 2 * kPrize) << "the second order starts a combo";
+  EXPECT_EQ(StoredWallet("likes"), 1 + 1 + 2);
+}
+
+TEST_F(DaySession, AScoreThatCannotBeWrittenIsSentAgainBeforeTheNextDay) {
+  const std::pair<const char*, std::function<void()>> waysBack[] = {{"in the same run",
+                                                                     [&] {
+                                                                       game.Tap("GeneralPopup/Positive");
+                                                                       game.Tap("DayCompletedPopup/Continue");
+                                                                     }},
+                                                                    {"after a kill", [&] {
+                                                                       game.StopEngine();
+                                                                       game.Launch();
+                                                                     }}};
+  // The backend outlives the engine, and its board keeps the best score, so each case plays a later day.
+  int day = 3;
+  for (const auto& [name, backToTheMenu] : waysBack) {
+    SCOPED_TRACE(name);
+    game.StartEngine();
+    ResumeWithReadyOrders(1, day += 10);
+    SpoilNextWrite(kBoard, {.refuse = true});
+    player.CompleteDay();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Prgoress cannot be saved while in offline mode"));
+    backToTheMenu();
+    game.WaitForScreen(ScreenType::MainMenuScreen);
+
+    // While the board cannot be written, no day starts.
+    RefuseEvery(kBoard, "POST");
+    game.Tap("MainViewPanel/Play");
+    game.Tap("ErrorPopup/Close");
+    EXPECT_TRUE(game.Find("MainMenuScreen"));
+
+    game.transport->hook = nullptr;
+    game.PlayDay();
+    EXPECT_EQ(Sight().day, day + 1);
+  }
 }
 
 TEST_F(DaySession, EachUseOfABoxCountsOnce) {
@@ -164,11 +207,19 @@ TEST_F(DaySession, AnUnreadableBoardNeverMeansDayOne) {
 }
 
 TEST_F(DaySession, AnUnusableSaveGivesANewDayOfTheSameNumber) {
-  Store(R"({"dayNumber":7,"orders":[]})");
-  game.LaunchToMenu(7);
-  game.PlayDay();
-  EXPECT_EQ(Sight().day, 7);
-  EXPECT_TRUE(game.log.Contains("Something went wrong getting the saved day"));
+  Json wrapped = ParseJson(DayToJson(*MakeDay(7, {{kRoll}}, {})));
+  // Cut to 32 bits, this would be day 2.
+  wrapped["dayNumber"] = 4294967298;
+  for (const std::string& save : {std::string(R"({"dayNumber":7,"orders":[]})"), ToJsonText(wrapped)}) {
+    SCOPED_TRACE(save);
+    game.StartEngine();
+    Store(save);
+    game.LaunchToMenu(7);
+    game.PlayDay();
+    EXPECT_EQ(Sight().day, 7);
+    EXPECT_EQ(Sight().orderNumber, 1);
+    EXPECT_TRUE(game.log.Contains("Something went wrong getting the saved day"));
+  }
 }
 
 TEST_F(DaySession, TheStoreIsLoadedIfStartUpFailedTo) {
