@@ -112,9 +112,11 @@ void GameManager::showMergePath(const std::string& item, bool sellable) {
   mergePathUI->set(icons, level, sellable ? SalePrice(level) : MergePathUI::kNotForSale);
 }
 
-void GameManager::commitOrderPrize(int rewards) { Session().PayOrder(*currentDayData(), rewards); }
+void GameManager::commitOrderPrize(int rewards) { Session().PayAndSave(*currentDayData(), rewards); }
 
-void GameManager::commitSoldItemPrize(const std::string&, int prize) { Session().AddCoins(prize); }
+void GameManager::commitSoldItemPrize(const std::string&, int prize) {
+  Session().PayAndSave(*currentDayData(), prize);
+}
 
 void GameManager::refillSpawner(SpawnerBoxDataRef spawnerObj) {
   running_ = false;

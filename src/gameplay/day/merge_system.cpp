@@ -232,7 +232,7 @@ void MergeSystem::AddCoins(int coins) {
   ConsumeSpawner();
 }
 
-void MergeSystem::PayOrder(const Day& day, int coins) {
+void MergeSystem::PayAndSave(const Day& day, int coins) {
   AddCoins(coins);
   // As when the day is left, the tutorial's day is not kept: it starts over.
   if (day.currentOrderIndex < int(day.orders.size()) && Services().FtueSystem()->IsFtueFinished())

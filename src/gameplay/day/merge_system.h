@@ -4,8 +4,8 @@
 // the spawn boxes to the economy and saves the day.
 //
 // Its writes run detached. Saves go out one after another, as do reports of box use; quitting and the next
-// day's start wait for both. The day is saved with each paid order, so that a game that dies resumes after
-// the orders it was paid for.
+// day's start wait for both. The day is saved with each paid order and sale, so that a game that dies
+// resumes after what it was paid for.
 
 #include <functional>
 #include <map>
@@ -48,9 +48,10 @@ class MergeSystem final : public Roz::IInitializeSystem,
   Task<> RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
                        std::function<void()> OnPopupClosed);
   void AddCoins(int coins);
-  // Grants a delivered order's coins and, in the same step, saves the day as it stands after the order, so
-  // that a game that dies afterwards resumes after it. The day's last order is saved with its completion.
-  void PayOrder(const Day& day, int coins);
+  // Grants coins earned in the day (a delivered order's, a sale's) and, in the same step, saves the day as it
+  // stands after them, so that a game that dies afterwards does not earn them again. The day's last order is
+  // saved with its completion.
+  void PayAndSave(const Day& day, int coins);
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);

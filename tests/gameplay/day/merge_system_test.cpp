@@ -110,6 +110,20 @@ TEST_F(DaySession, AGameKilledAfterAPaidOrderResumesAfterIt) {
   EXPECT_EQ(StoredWallet("likes"), 1 + 1 + 2);
 }
 
+TEST_F(DaySession, AGameKilledAfterASaleResumesWithoutTheSoldItem) {
+  Resume(MakeDay(3, {Ids{kRoll}}, Ids(2, kRoll)));
+  player.Sell(Sight().items.front());
+  ASSERT_EQ(player.tally.sales, 1);
+  ASSERT_GT(player.tally.coinsEarned, 0);
+  game.Wait(1);
+  game.StopEngine();
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().ItemIds(), Ids(1, kRoll));
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+}
+
 TEST_F(DaySession, AScoreThatCannotBeWrittenIsSentAgainBeforeTheNextDay) {
   const std::pair<const char*, std::function<void()>> waysBack[] = {{"in the same run",
                                                                      [&] {
