@@ -1,5 +1,8 @@
 // Signing in, the account and its linked identities, friends, and what a client reports about itself.
 
+#include <algorithm>
+#include <cctype>
+
 #include "local_backend/call.h"
 #include "local_backend/wallet.h"
 #include "platform/core/random.h"
@@ -17,6 +20,13 @@ void RequireUsername(const std::string& name) {
 
 bool IsUsernameTaken(Call& call, const std::string& name) {
   return call.db.First("SELECT 1 FROM users WHERE username = ? AND id != ?", {name, call.userId}).has_value();
+}
+
+bool IsUuid(std::string_view text) {
+  constexpr std::string_view kForm = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+  return text.size() == kForm.size() && std::ranges::equal(text, kForm, [](char c, char form) {
+           return form == '-' ? c == '-' : std::isxdigit(uint8_t(c)) != 0;
+         });
 }
 
 std::string RandomUsername(const std::string& userId) {
@@ -59,14 +69,11 @@ std::optional<Row> Profile(Call& call, const std::string& userId) {
 }
 
 Json IssueSession(Call& call, const std::string& userId, const Json& variables) {
-  Json claims = {
-      {"uid", userId}, {"usn", Profile(call, userId).value().Text("username")}, {"vrs", variables}};
-  const auto sign = [&](Tokens::Kind kind, int64_t seconds) {
-    claims["exp"] = call.now + seconds;
-    return call.tokens.Sign(kind, claims);
-  };
-  return {{"token", sign(Tokens::Kind::Auth, Rules::kTokenSeconds)},
-          {"refresh_token", sign(Tokens::Kind::Refresh, Rules::kRefreshTokenSeconds)}};
+  const auto profile = Profile(call, userId);
+  Require(profile.has_value(), Status::Unauthenticated, "Refresh token invalid or expired.");
+  const Json claims = {{"uid", userId}, {"usn", profile->Text("username")}, {"vrs", variables}};
+  return {{"token", call.tokens.Issue(Tokens::Kind::Auth, claims, call.now)},
+          {"refresh_token", call.tokens.Issue(Tokens::Kind::Refresh, claims, call.now)}};
 }
 
 Json Authenticate(Call& call) {
@@ -133,7 +140,9 @@ Json UpdateAccount(Call& call) {
 }
 
 Json GetUsers(Call& call) {
-  const std::string ids = ToJsonText(call.QueryList("ids"));
+  const auto list = call.QueryList("ids");
+  for (const std::string& id : list) Require(IsUuid(id), Status::InvalidArgument, "Invalid user ID.");
+  const std::string ids = ToJsonText(list);
   return ListReply("users",
                    call.db.Rows("SELECT * FROM profiles WHERE id IN (SELECT value FROM json_each(?))", {ids}),
                    DescribeUser);

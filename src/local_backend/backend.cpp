@@ -104,6 +104,12 @@ std::function<std::string()> UuidSource(std::optional<uint64_t> seed) {
   return [random = RandomStream(~*seed)]() mutable { return random.Uuid(); };
 }
 
+Tokens::Lifetimes LifetimesOf(const Backend::Def& def) {
+  if (def.tokenSeconds <= 0 || def.refreshTokenSeconds <= def.tokenSeconds)
+    throw ArgumentException("A refresh token must outlive its auth token, which must last a while.");
+  return {.authSeconds = def.tokenSeconds, .refreshSeconds = def.refreshTokenSeconds};
+}
+
 }  // namespace
 
 struct Backend::State {
@@ -112,7 +118,7 @@ struct Backend::State {
         newUuid(UuidSource(def.seed)),
         db(DatabaseFile(def.directory), kSchema),
         serverKey(Secret("server_key")),
-        tokens(Secret("signing_key")) {
+        tokens(Secret("signing_key"), LifetimesOf(def)) {
     for (auto area :
          {AccountRoutes, StorageRoutes, LeaderboardRoutes, TeamRoutes, EconomyRoutes, DonationRoutes})
       for (const Route& route : area()) routes.push_back(route);
@@ -126,17 +132,18 @@ struct Backend::State {
     return db.First("SELECT value FROM secrets WHERE name = ?", {name})->Text("value");
   }
 
-  // The caller's user id; "" for one who shows the server key.
-  std::string Authenticate(Route::Access access, std::string_view authorization, int64_t now) const {
+  // What the caller's token claims; nothing for one who shows the server key.
+  Json Authenticate(Route::Access access, std::string_view authorization, int64_t now) {
     if (access == Route::Access::ServerKey) {
       Require(SecretsMatch(authorization, "Basic " + EncodeBase64(serverKey + ":")), Status::Unauthenticated,
               "Server key invalid.");
-      return "";
+      return Json::object();
     }
     const bool bearer = TakeUntil(authorization, ' ') == "Bearer";
-    const auto claims = tokens.Verify(Tokens::Kind::Auth, authorization, now);
-    Require(bearer && claims, Status::Unauthenticated, "Auth token invalid.");
-    return claims->at("uid").get<std::string>();
+    const auto claims = bearer ? tokens.Verify(Tokens::Kind::Auth, authorization, now) : std::nullopt;
+    Require(claims && db.First("SELECT 1 FROM users WHERE id = ?", {claims->at("uid").get<std::string>()}),
+            Status::Unauthenticated, "Auth token invalid.");
+    return *claims;
   }
 
   std::string Answer(const Nakama::HttpRequest& request) {
@@ -150,11 +157,13 @@ struct Backend::State {
     for (const Route& route : routes) {
       const auto subject = route.method == request.method ? Match(route.path, path) : std::nullopt;
       if (!subject) continue;
+      const Json claims = Authenticate(route.access, request.authorization, now);
       Call call{.db = db,
                 .tokens = tokens,
                 .newUuid = newUuid,
                 .now = now,
-                .userId = Authenticate(route.access, request.authorization, now),
+                .userId = claims.value("uid", ""),
+                .username = claims.value("usn", ""),
                 .subject = *subject,
                 .query = ParseQuery(query),
                 .body = Arguments(isProcedure ? ParseProcedureBody(request.body) : ParseBody(request.body))};
@@ -170,7 +179,7 @@ struct Backend::State {
   const std::function<std::string()> newUuid;
   Database db;
   const std::string serverKey;
-  const Tokens tokens;
+  Tokens tokens;
   std::vector<Route> routes;
   std::mutex mutex;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "local_backend/rules.h"
 #include "platform/backend/transport.h"
 #include "platform/core/clock.h"
 
@@ -26,8 +27,12 @@ class Backend {
     std::string directory = {};
     // Makes every id, name and key predictable, which suits only tests and tools.
     std::optional<uint64_t> seed = {};
+    // How long the tokens of a session last. A refresh token must outlive its auth token.
+    int64_t tokenSeconds = Rules::kTokenSeconds;
+    int64_t refreshTokenSeconds = Rules::kRefreshTokenSeconds;
   };
 
+  // Sessions are kept in memory: a new Backend on the same data refuses the tokens of an earlier one.
   Backend(const Def& def, const Clock& clock);
   ~Backend();
 

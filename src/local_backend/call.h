@@ -85,12 +85,14 @@ struct Call {
   Page QueryPage() const;
 
   Database& db;
-  const Tokens& tokens;
+  Tokens& tokens;
   const std::function<std::string()>& newUuid;
   // Unix seconds.
   int64_t now;
   // Empty for a route that takes the server key.
   std::string userId;
+  // The user name that the caller's token carries, which may be older than the account's.
+  std::string username;
   // The segment of the path that the route's "*" stands for.
   std::string subject;
   std::multimap<std::string, std::string> query;

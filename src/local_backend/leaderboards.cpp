@@ -74,6 +74,8 @@ Json WriteRecord(Call& call) {
       {call.userId, call.body.Integer("score", 0, Rules::kMaxScore),
        call.body.Integer("subscore", 0, Rules::kMaxScore), StoredJsonText(metadata),
        Arguments(metadata).Text("region"), call.now});
+  // As on Nakama, the record takes the name from the session, so a rename shows once the session is renewed.
+  call.db.Run("REPLACE INTO score_names VALUES (?, ?)", {call.userId, call.username});
   const auto standings = Standings(call);
   return DescribeRecord(call.subject, *std::ranges::find(standings, call.userId, [](const Row& row) {
                           return row.Text("owner_id");

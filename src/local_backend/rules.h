@@ -10,6 +10,7 @@ namespace Vorne::LocalBackend::Rules {
 inline constexpr int64_t kHour = 60 * 60;
 inline constexpr int64_t kDay = 24 * kHour;
 
+// The default lifetimes of a session's tokens.
 inline constexpr int64_t kTokenSeconds = 7 * kDay;
 inline constexpr int64_t kRefreshTokenSeconds = 30 * kDay;
 

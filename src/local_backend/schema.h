@@ -45,6 +45,8 @@ CREATE INDEX IF NOT EXISTS messages_by_team ON messages (team_id);
 CREATE TABLE IF NOT EXISTS scores (
   user_id TEXT PRIMARY KEY REFERENCES users, score INT, subscore INT, num_score INT, metadata TEXT, region TEXT,
   create_time INT, update_time INT);
+-- The user name that the token carried at a player's last write, which the boards show.
+CREATE TABLE IF NOT EXISTS score_names (user_id TEXT PRIMARY KEY REFERENCES users, username TEXT);
 
 CREATE VIEW IF NOT EXISTS profiles AS
   SELECT users.*,
@@ -57,11 +59,13 @@ CREATE VIEW IF NOT EXISTS active_members AS SELECT * FROM members WHERE state < 
 CREATE VIEW IF NOT EXISTS team_profiles AS
   SELECT teams.*, (SELECT count(*) FROM active_members WHERE team_id = id) AS edge_count FROM teams;
 
--- Every leaderboard is a view of the players' scores, so none can fall behind.
-CREATE VIEW IF NOT EXISTS standings AS
-  SELECT 'user' AS board, region, user_id AS owner_id, username, score, subscore, num_score, metadata,
-    scores.create_time, scores.update_time
-  FROM scores JOIN users ON id = user_id
+-- Every leaderboard is a view of the players' scores, so none can fall behind. Made anew at each start, so
+-- that a database of an older build gets the current one.
+DROP VIEW IF EXISTS standings;
+CREATE VIEW standings AS
+  SELECT 'user' AS board, region, user_id AS owner_id, coalesce(score_names.username, users.username) AS username,
+    score, subscore, num_score, metadata, scores.create_time, scores.update_time
+  FROM scores JOIN users ON id = user_id LEFT JOIN score_names USING (user_id)
   UNION ALL
   SELECT 'team', (SELECT region FROM scores WHERE user_id = creator_id), id, name, coalesce(sum(score), 0), 0, 1,
     json_object('icon', icon), teams.create_time, max(teams.create_time, coalesce(max(update_time), 0))

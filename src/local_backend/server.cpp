@@ -105,7 +105,7 @@ int LastPort(const std::string& addressFile) {
 struct Server::State {
   State(const Def& def, const Clock& clock)
       : directory(std::filesystem::absolute(def.directory).lexically_normal()),
-        backend({.directory = directory}, clock),
+        backend({.directory = directory, .tokenSeconds = def.tokenSeconds}, clock),
         https(MakeHttps(certificateFile, directory / "private_key.pem")) {
     if (!https.is_valid())
       throw Exception("Cannot use the certificate " + certificateFile + ".", "IOException");

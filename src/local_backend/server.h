@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "local_backend/rules.h"
 #include "platform/core/clock.h"
 
 namespace Vorne::LocalBackend {
@@ -20,6 +21,8 @@ class Server {
     int port = 0;
     // Connections served at once; those beyond are refused as they come. A game keeps a few open.
     int maxConnections = 256;
+    // How long an auth token lasts.
+    int64_t tokenSeconds = Rules::kTokenSeconds;
   };
 
   // Throws if the folder cannot be used or the port is taken.

@@ -39,17 +39,26 @@ std::string Tokens::Signature(Kind kind, std::string_view content) const {
   return EncodeBase64Url(digest);
 }
 
-std::string Tokens::Sign(Kind kind, const Json& claims) const {
+std::string Tokens::Issue(Kind kind, Json claims, int64_t now) {
+  const int64_t expiry = now + (kind == Kind::Auth ? lifetimes_.authSeconds : lifetimes_.refreshSeconds);
+  claims["exp"] = expiry;
   const std::string content =
       EncodeBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + EncodeBase64Url(ToJsonText(claims));
-  return content + "." + Signature(kind, content);
+  std::string signature = Signature(kind, content);
+  // Forgetting the expired ones keeps a long run's memory level.
+  if (issued_.size() >= 2 * issuedAfterLastSweep_ + 64) {
+    std::erase_if(issued_, [now](const auto& entry) { return entry.second <= now; });
+    issuedAfterLastSweep_ = issued_.size();
+  }
+  issued_[signature] = expiry;
+  return content + "." + signature;
 }
 
 std::optional<Json> Tokens::Verify(Kind kind, std::string_view token, int64_t now) const {
   const size_t lastDot = token.rfind('.');
   if (lastDot == token.npos) return std::nullopt;
-  const std::string_view content = token.substr(0, lastDot);
-  if (!SecretsMatch(token.substr(lastDot + 1), Signature(kind, content))) return std::nullopt;
+  const std::string_view content = token.substr(0, lastDot), signature = token.substr(lastDot + 1);
+  if (!SecretsMatch(signature, Signature(kind, content)) || !issued_.contains(signature)) return std::nullopt;
   Json claims = ParseJson(DecodeBase64(content.substr(content.find('.') + 1)).value());
   if (claims.at("exp").get<int64_t>() <= now) return std::nullopt;
   return claims;

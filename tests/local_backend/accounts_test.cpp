@@ -1,4 +1,5 @@
 #include "local_backend/backend_fixture.h"
+#include "support/temp_directory.h"
 
 namespace Vorne::Testing {
 
@@ -34,6 +35,101 @@ TEST_F(BackendAccounts, ATokenPassesOnlyAsWhatItIsAndUntilItExpires) {
   EXPECT_EQ(refresh(ann.refreshToken), 200);
   clock.Advance(23 * kDay);
   EXPECT_EQ(refresh(ann.refreshToken), 401);
+}
+
+// As Nakama keeps its sessions in memory, a restart refuses every token from before it.
+TEST_F(BackendAccounts, ARestartForgetsEverySessionAndTokensLastAsLongAsTheyAreSetTo) {
+  const TempDirectory data;
+  const LocalBackend::Backend::Def def{
+      .directory = data.Path(), .tokenSeconds = 60, .refreshTokenSeconds = 120};
+  const auto send = [&](LocalBackend::Backend& to, const std::string& authorization,
+                        const std::string& target, const Json& body = nullptr) {
+    const auto reply = to.Handle({.method = body.is_null() ? "GET" : "POST",
+                                  .target = target,
+                                  .authorization = authorization,
+                                  .body = body.is_null() ? "" : ToJsonText(body)});
+    return std::pair(reply.status, ParseJson(reply.body));
+  };
+  const auto key = [](const LocalBackend::Backend& of) {
+    return "Basic " + EncodeBase64(of.ServerKey() + ":");
+  };
+  const auto signIn = [&](LocalBackend::Backend& to) {
+    return send(to, key(to), "/v2/account/authenticate/device", {{"id", "device-of-ann"}}).second;
+  };
+  const auto refresh = [&](LocalBackend::Backend& to, const Json& session) {
+    return send(to, key(to), "/v2/account/session/refresh", {{"token", session["refresh_token"]}});
+  };
+  const auto read = [&](LocalBackend::Backend& to, const Json& session) {
+    return send(to, "Bearer " + session["token"].get<std::string>(), "/v2/account").first;
+  };
+
+  auto first = std::make_unique<LocalBackend::Backend>(def, clock);
+  const Json before = signIn(*first);
+  clock.Advance(59);
+  EXPECT_EQ(read(*first, before), 200);
+  clock.Advance(1);
+  EXPECT_EQ(read(*first, before), 401);
+  const Json renewed = refresh(*first, before).second;
+  EXPECT_EQ(read(*first, renewed), 200);
+
+  first.reset();
+  LocalBackend::Backend second(def, clock);
+  EXPECT_EQ(read(second, renewed), 401);
+  const auto [status, refusal] = refresh(second, renewed);
+  EXPECT_EQ(status, 401);
+  EXPECT_EQ(refusal, (Json{{"code", 16}, {"message", "Refresh token invalid or expired."}}));
+  const Json after = signIn(second);
+  EXPECT_EQ(read(second, after), 200);
+  clock.Advance(120);
+  EXPECT_EQ(refresh(second, after).first, 401);
+
+  for (const auto& [auth, refreshing] : {std::pair(0, 60), std::pair(60, 60)})
+    EXPECT_THROW(LocalBackend::Backend({.tokenSeconds = auth, .refreshTokenSeconds = refreshing}, clock),
+                 ArgumentException);
+}
+
+// A backend of the same seed signs alike, but has never heard of the player.
+TEST_F(BackendAccounts, ATokenOfAnotherBackendOrOfAnUnknownUserIsRefusedAsUnauthenticated) {
+  const Account ann = SignUp("Ann");
+  LocalBackend::Backend twin({.seed = 1}, clock);
+  const Nakama::HttpRequest requests[] = {
+      {.method = "GET", .target = "/v2/account", .authorization = ann.bearer},
+      {.method = "POST",
+       .target = "/v2/account/session/refresh",
+       .authorization = "Basic " + EncodeBase64(twin.ServerKey() + ":"),
+       .body = ToJsonText({{"token", ann.refreshToken}})}};
+  for (const auto& request : requests) {
+    const auto reply = twin.Handle(request);
+    const std::string& target = request.target;
+    EXPECT_EQ(reply.status, 401) << target;
+    EXPECT_EQ(ParseJson(reply.body)["code"], 16) << target;
+  }
+}
+
+// Nakama takes a record's user name from the session's token, which a refresh brings up to date.
+TEST_F(BackendAccounts, ABoardShowsTheNameThatTheWritersTokenCarries) {
+  Account ann = SignUp("Ann");
+  const auto write = [&](int score) {
+    EXPECT_EQ(Send(ann.bearer, "POST", "/v2/leaderboard/user",
+                   ToJsonText({{"score", std::to_string(score)}, {"metadata", R"({"region":"EN"})"}}))
+                  .status,
+              200);
+    return Column(Send(ann.bearer, "GET", "/v2/leaderboard/user").body["records"], "/username");
+  };
+  EXPECT_EQ(write(1), "Ann");
+  EXPECT_EQ(Send(ann.bearer, "PUT", "/v2/account", R"({"username":"Annie"})").status, 200);
+  EXPECT_EQ(write(2), "Ann");
+  const Json renewed =
+      Send(Key(), "POST", "/v2/account/session/refresh", ToJsonText({{"token", ann.refreshToken}})).body;
+  ann.bearer = "Bearer " + renewed["token"].get<std::string>();
+  EXPECT_EQ(write(1), "Annie");
+  EXPECT_EQ(Column(Send(ann.bearer, "GET", "/v2/leaderboard/user-region-EN").body["records"], "/username"),
+            "Annie");
+
+  const Reply malformed = Send(ann.bearer, "GET", "/v2/user?ids=" + ann.id + "&ids=not-an-id");
+  EXPECT_EQ(malformed.status, 400);
+  EXPECT_EQ(malformed.body["code"], 3);
+  EXPECT_EQ(Column(Send(ann.bearer, "GET", "/v2/user?ids=" + ann.id).body["users"], "/username"), "Annie");
 }
 
 TEST_F(BackendAccounts, AnIdentityHasOneOwnerAndFacebookMakesFriends) {

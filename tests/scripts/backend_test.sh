@@ -40,8 +40,11 @@ for _ in 1 2 3 4 5; do [[ $(grant -d "$one_coin") == *' 200' ]] || fail "a grant
 kill -KILL $server
 wait $server 2>/dev/null || true
 
-# The same port, certificate and token serve again.
+# The same port and certificate serve again. The sessions were in memory, so the token is refused and the
+# device signs in anew.
 start
+[[ $(call /v2/account -H "$bearer") == *'"code":16'*' 401' ]] || fail "a token from before the restart passed"
+bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$key:" -d '{"id":"some-device"}' | member token)"
 [[ $(call /v2/account -H "$bearer") == *'\"coins\":105'* ]] || fail "acknowledged grants were lost"
 
 # It ends cleanly with a connection still open.

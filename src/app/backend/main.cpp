@@ -13,7 +13,11 @@ int main(int argc, char** argv) {
   commandLine.AddInteger("--port", "the port on the loopback interface (any free one)", def.port, 0, 65535);
   commandLine.AddInteger("--max-connections", "connections served at once; more are refused (256)",
                          def.maxConnections, 1, 10000);
+  int tokenSeconds = int(def.tokenSeconds);
+  commandLine.AddInteger("--token-seconds", "how long a session's auth token lasts (7 days)", tokenSeconds, 1,
+                         int(LocalBackend::Rules::kRefreshTokenSeconds - 1));
   commandLine.Parse(argc, argv);
+  def.tokenSeconds = tokenSeconds;
   if (def.directory.empty()) commandLine.Refuse("--data is required");
 
   // Blocked before any thread starts, so that the signals come to the wait below.
