@@ -63,8 +63,9 @@ GameHarness::GameHarness(const Def& def) : EngineHarness({def.engine, def.profil
   } else {
     using Backend = LocalBackend::Backend;
     transport = std::make_unique<InProcessTransport>(
-        def.profileDirectory.empty() ? Backend::Def{.seed = def.engine.seed}
-                                     : Backend::Def{.directory = profile.PathOf(Backend::kProfileFolder)});
+        def.profileDirectory.empty() ? Backend::Def{.seed = def.engine.seed, .tokenSeconds = def.tokenSeconds}
+                                     : Backend::Def{.directory = profile.PathOf(Backend::kProfileFolder),
+                                                    .tokenSeconds = def.tokenSeconds});
     address_ = {.host = "localhost", .port = 443, .key = transport->ServerKey()};
   }
   api_ = std::make_shared<Nakama::Client>("https", address_.host, address_.port, address_.key);
@@ -143,7 +144,7 @@ void GameHarness::PlayDay() {
 }
 
 int64_t GameHarness::Wallet(const std::string& currency) const {
-  return Coordinator().economyNakamaSystem->Wallet().at(currency);
+  return Coordinator().economyNakamaSystem->Balance(currency);
 }
 
 Nakama::SessionRef GameHarness::SignInPlayer() {

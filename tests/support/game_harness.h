@@ -31,6 +31,8 @@ class GameHarness : public EngineHarness {
     std::string profileDirectory = {};
     // Plays against that backend over HTTPS. Its replies then take no game time.
     std::string backendFile = {};
+    // How long the auth tokens of the backend in the process last.
+    int64_t tokenSeconds = LocalBackend::Rules::kTokenSeconds;
   };
 
   GameHarness() : GameHarness(Def{}) {}

@@ -9,7 +9,13 @@ namespace Vorne::Testing {
 using Nakama::HttpRequest;
 using Nakama::HttpResponse;
 
-InProcessTransport::InProcessTransport(const LocalBackend::Backend::Def& def) : backend(def, Clock::Get()) {}
+InProcessTransport::InProcessTransport(const LocalBackend::Backend::Def& def)
+    : backend(std::make_unique<LocalBackend::Backend>(def, Clock::Get())), def_(def) {}
+
+void InProcessTransport::RestartBackend() {
+  backend.reset();
+  backend = std::make_unique<LocalBackend::Backend>(def_, Clock::Get());
+}
 
 Task<HttpResponse> InProcessTransport::Send(HttpRequest request) {
   requests_.push_back(request);
@@ -27,7 +33,7 @@ Task<HttpResponse> InProcessTransport::Send(HttpRequest request) {
     Scheduler::Get().After(kTimeoutSeconds, [fail] { fail("The request timed out."); });
   Scheduler::Get().After(arrival, [=, this] {
     if (fault.refuse) return fail("The connection was refused.");
-    const HttpResponse reply = fault.answer ? *fault.answer : backend.Handle(request);
+    const HttpResponse reply = fault.answer ? *fault.answer : backend->Handle(request);
     if (fault.loseReply) return fail("The connection was lost.");
     Scheduler::Get().After(oneWay, [=] { outcome.SetResult(fault.replaceReply.value_or(reply)); });
   });

@@ -38,7 +38,10 @@ class InProcessTransport final : public Nakama::Transport {
   Task<Nakama::HttpResponse> Send(Nakama::HttpRequest request) override;
 
   // Any scheme, host and port will do, but sign-in needs this key.
-  const std::string& ServerKey() const { return backend.ServerKey(); }
+  const std::string& ServerKey() const { return backend->ServerKey(); }
+  // As a restart of the server: a new backend over the same data, which knows none of the earlier sessions.
+  // Data kept in memory goes with the old one. Requests on their way reach the new one.
+  void RestartBackend();
 
   // From now on, `fault` befalls the next `times` requests whose target contains `part`.
   void Inject(std::string part, Fault fault, int times = 1);
@@ -46,8 +49,8 @@ class InProcessTransport final : public Nakama::Transport {
   std::vector<Nakama::HttpRequest> Requests(std::string_view part = "") const;
   void ClearRequests() { requests_.clear(); }
 
-  // For setting a scene without waiting: `backend.Handle` answers at once.
-  LocalBackend::Backend backend;
+  // For setting a scene without waiting: `backend->Handle` answers at once.
+  std::unique_ptr<LocalBackend::Backend> backend;
   // The round trip. A request is applied halfway through it.
   double latencySeconds = 0.05;
   // While false, every request is refused.
@@ -63,6 +66,8 @@ class InProcessTransport final : public Nakama::Transport {
   };
 
   Fault FaultFor(const Nakama::HttpRequest& request);
+
+  const LocalBackend::Backend::Def def_;
 
   std::vector<Injection> injections_;
   std::deque<Nakama::HttpRequest> requests_;

@@ -11,6 +11,18 @@ namespace {
 
 Task<std::string> PayloadOf(Task<Nakama::ApiRpc> reply) { co_return (co_await reply).Payload; }
 
+// The random name of a new account may be taken, which another attempt cures.
+Task<Nakama::SessionRef> Authorize(AuthorizerFunc authorizer, Nakama::Client& client) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      co_return co_await authorizer(client);
+    } catch (const Nakama::ApiResponseException& error) {
+      if (error.GrpcStatusCode != Nakama::GrpcStatus::kAlreadyExists || attempt == kAttempts) throw;
+    }
+  }
+}
+
 }  // namespace
 
 Task<Nakama::SessionRef> DefaultAuthorizerFunc(Nakama::Client& client) {
@@ -28,22 +40,15 @@ NakamaSystem::NakamaSystem(LoggerRef logger, std::string scheme, std::string hos
 
 Task<> NakamaSystem::InitializeAsync() {
   if (initialized_) co_return;
-  session_ = co_await Authorize();
+  session_ = co_await Authorize(authorizer_, *client_);
+  // A server that was restarted has forgotten the session, and the provider signs in anew. Not before: the
+  // provider itself may try stored tokens that the server refuses.
+  client_->SignInAgain = [authorizer = authorizer_](Nakama::Client& client) {
+    return Authorize(authorizer, client);
+  };
   co_await RefreshAsync();
   initialized_ = true;
   logger_->DebugFormat("Initialized session: {0}", UserId());
-}
-
-// The random name of a new account may be taken, which another attempt cures.
-Task<Nakama::SessionRef> NakamaSystem::Authorize() {
-  constexpr int kAttempts = 3;
-  for (int attempt = 1;; ++attempt) {
-    try {
-      co_return co_await authorizer_(*client_);
-    } catch (const Nakama::ApiResponseException& error) {
-      if (error.GrpcStatusCode != Nakama::GrpcStatus::kAlreadyExists || attempt == kAttempts) throw;
-    }
-  }
 }
 
 Task<> NakamaSystem::RefreshAsync() {

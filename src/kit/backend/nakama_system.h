@@ -53,8 +53,6 @@ class NakamaSystem final : public IInitializeSystem,
   void SetUser(const IUserSystem&) override {}
 
  private:
-  Task<Nakama::SessionRef> Authorize();
-
   LoggerRef logger_;
   std::shared_ptr<Nakama::Client> client_;
   AuthorizerFunc authorizer_;

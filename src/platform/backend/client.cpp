@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "platform/core/base64.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
@@ -12,8 +14,14 @@ namespace Vorne::Nakama {
 
 namespace {
 
-// How long before its expiry a session is refreshed.
-constexpr double kRefreshMarginSeconds = 5 * 60;
+// How long before its expiry a session is refreshed: a share of its lifetime, so that a token that lasts a
+// minute is not refreshed before every call.
+constexpr double kRefreshMarginShare = 0.1;
+constexpr double kMaxRefreshMarginSeconds = 5 * 60;
+
+double RefreshMargin(const Session& session) {
+  return std::min(kMaxRefreshMarginSeconds, kRefreshMarginShare * session.LifetimeSeconds());
+}
 
 // A path with its query. Every value is escaped, so none can change what the request does.
 class Target {
@@ -130,7 +138,7 @@ Task<std::string> Client::SendAs(SessionRef session, Call call) {
   if (!session) throw ArgumentNullException("session");
   const bool renewable = !session->RefreshToken().empty();
 
-  if (renewable && session->HasExpired(Clock::Get().UnixSeconds() + kRefreshMarginSeconds)) {
+  if (renewable && session->HasExpired(Clock::Get().UnixSeconds() + RefreshMargin(*session))) {
     try {
       co_await SharedRefresh(session);
     } catch (const Exception& error) {
@@ -157,13 +165,50 @@ Task<> Client::SharedRefresh(const SessionRef& session) {
   return session->refreshing_;
 }
 
+void Client::Renew(Session& session, std::string authToken, std::string refreshToken) {
+  session.Renew(std::move(authToken), std::move(refreshToken));
+  session.receivedUnixSeconds_ = Clock::Get().UnixSeconds();
+}
+
 Task<> Client::Refresh(SessionRef session, Session::Variables vars) {
   const std::string body = ToJsonText({{"token", session->RefreshToken()}, {"vars", vars}});
-  Tokens tokens =
-      co_await Read<Tokens>(Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_));
-  session->Renew(std::move(tokens.auth), tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
+  std::optional<ApiResponseException> refusal;
+  try {
+    Tokens tokens =
+        co_await Read<Tokens>(Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_));
+    Renew(*session, std::move(tokens.auth),
+          tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
+  } catch (const ApiResponseException& error) {
+    if (error.StatusCode != HttpStatus::kUnauthorized || !SignInAgain || signingInAgain_) throw;
+    refusal = error;
+  }
+  if (refusal) co_return co_await SignInInstead(session, std::move(*refusal));
   if (Logger)
     Logger->InfoFormat("The session of {0} was refreshed.", fmt::make_format_args(session->UserId()));
+}
+
+// The backend has forgotten the session. A new one for the same player renews it in place, so that every
+// holder goes on with it.
+Task<> Client::SignInInstead(SessionRef session, ApiResponseException refusal) {
+  SessionRef fresh;
+  signingInAgain_ = true;
+  try {
+    fresh = co_await SignInAgain(*this);
+  } catch (...) {
+    signingInAgain_ = false;
+    throw;
+  }
+  signingInAgain_ = false;
+  if (!fresh || fresh->UserId() != session->UserId()) {
+    if (Logger)
+      Logger->WarnFormat("Signing in again gave another player than {0}.",
+                         fmt::make_format_args(session->UserId()));
+    throw refusal;
+  }
+  Renew(*session, fresh->AuthToken(), fresh->RefreshToken());
+  if (Logger)
+    Logger->InfoFormat("The session of {0} was refused, and the player signed in again.",
+                       fmt::make_format_args(session->UserId()));
 }
 
 Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variables vars) {
@@ -174,7 +219,9 @@ Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variab
 
 Task<SessionRef> Client::Authenticate(std::string target, std::string body) {
   const Tokens tokens = co_await Read<Tokens>(Send({"POST", target, body}, basicAuthorization_));
-  co_return std::make_shared<Session>(tokens.auth, tokens.refresh, tokens.created);
+  auto session = std::make_shared<Session>(tokens.auth, tokens.refresh, tokens.created);
+  session->receivedUnixSeconds_ = Clock::Get().UnixSeconds();
+  co_return session;
 }
 
 Task<SessionRef> Client::AuthenticateDeviceAsync(std::string id, std::string username, bool create) {

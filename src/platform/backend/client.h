@@ -5,10 +5,13 @@
 // Every call is a task that fails in one of three ways: ApiResponseException (the backend refused),
 // TransportException (no reply came; the call may have been applied) or FormatException (the reply cannot be
 // read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
-// Only a call answered 401 is ever sent again. An empty cursor or user name means none.
+// When the backend refuses the refresh token too, as a restarted server does, the player is signed in again
+// through `SignInAgain` within that same refresh. Only a call answered 401 is ever sent again, and only once.
+// An empty cursor or user name means none.
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,9 @@ class Client : public std::enable_shared_from_this<Client> {
   Client(std::string scheme, std::string host, int port, std::string serverKey);
 
   std::shared_ptr<ILogger> Logger;
+  // Signs the player in afresh; set by the owner, which knows how. A session that it gives for another user
+  // is refused. While it runs no refused refresh signs in again, so that its own calls cannot recurse.
+  std::function<Task<SessionRef>(Client& client)> SignInAgain;
 
   Task<SessionRef> AuthenticateDeviceAsync(std::string id, std::string username = {}, bool create = true);
   Task<SessionRef> AuthenticateCustomAsync(std::string id, std::string username = {}, bool create = true);
@@ -95,10 +101,13 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<std::string> SendAs(SessionRef session, Call call);
   Task<> SharedRefresh(const SessionRef& session);
   Task<> Refresh(SessionRef session, Session::Variables vars);
+  Task<> SignInInstead(SessionRef session, ApiResponseException refusal);
+  static void Renew(Session& session, std::string authToken, std::string refreshToken);
 
   std::string scheme_, host_;
   int port_;
   std::string basicAuthorization_;
+  bool signingInAgain_ = false;
 };
 
 }  // namespace Vorne::Nakama

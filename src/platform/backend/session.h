@@ -31,6 +31,9 @@ class Session {
   // Whether the sign-in that gave this session created the account.
   bool Created() const { return created_; }
   bool HasExpired(double atUnixSeconds) const { return atUnixSeconds >= double(claims_.expiresUnixSeconds); }
+  // How long the auth token lasts from when this client received it; unknown for one restored from storage,
+  // which counts as lasting since 1970.
+  double LifetimeSeconds() const { return double(claims_.expiresUnixSeconds) - receivedUnixSeconds_; }
 
  private:
   friend class Client;
@@ -46,8 +49,9 @@ class Session {
 
   std::string authToken_, refreshToken_;
   Claims claims_;
+  double receivedUnixSeconds_ = 0;
   bool created_;
-  // The automatic refresh under way, which every waiting call shares.
+  // The automatic refresh under way, which every waiting call shares. It may sign the player in again.
   Task<> refreshing_;
 };
 

@@ -56,6 +56,87 @@ TEST_F(BackendClient, CallsAnswered401ShareOneRefreshAndAreSentOnceMore) {
   EXPECT_EQ(transport.Requests("/v2/friend").size(), 2u);
 }
 
+// A server restart forgets both tokens. One sign-in then serves every call that waits, and each is sent once
+// more; a sign-in that fails, or that gives another player, fails the call and nothing loops.
+TEST_F(BackendClient, WhenTheRefreshTokenIsRefusedThePlayerSignsInOnceAgainForAllWaitingCalls) {
+  constexpr char kForgotten[] = R"({"code":16,"message":"Refresh token invalid or expired."})";
+  const SessionRef stored = Await(api.AuthenticateDeviceAsync("device-of-ann"));
+  int signIns = 0;
+  std::string failure;
+  api.SignInAgain = [&](Client& client) -> Task<SessionRef> {
+    ++signIns;
+    // As the game's provider does: the stored tokens are tried first, and are refused too.
+    Answer("/v2/account", kUnauthenticated, 401);
+    Answer("/session/refresh", kForgotten, 401);
+    failure = FailureOf(client.GetAccountAsync(stored));
+    if (!failure.empty()) co_return co_await client.AuthenticateDeviceAsync("device-of-ann");
+    co_return stored;
+  };
+  const std::string userId = session->UserId(), before = session->AuthToken();
+
+  clock.Advance(1);
+  transport.ClearRequests();
+  Answer("/v2/account", kUnauthenticated, 401, 3);
+  Answer("/session/refresh", kForgotten, 401);
+  Await(ReadAccountThrice());
+  EXPECT_EQ(signIns, 1);
+  EXPECT_EQ(failure, "ApiResponseException: Refresh token invalid or expired.");
+  EXPECT_EQ(session->UserId(), userId);
+  EXPECT_NE(session->AuthToken(), before);
+  EXPECT_EQ(transport.Requests("/session/refresh").size(), 2u);
+  EXPECT_EQ(transport.Requests("/authenticate").size(), 1u);
+  EXPECT_EQ(transport.Requests().size(), 3u + 1u + 2u + 1u + 3u);
+
+  // The second signs in as somebody else.
+  const struct {
+    InProcessTransport::Fault signIn;
+    const char* failure;
+  } cases[] = {
+      {{.refuse = true}, "TransportException"},
+      {{}, "ApiResponseException: Refresh token invalid or expired."},
+  };
+  api.SignInAgain = [&](Client& client) {
+    ++signIns;
+    return client.AuthenticateCustomAsync("someone-else");
+  };
+  for (const auto& [signIn, expected] : cases) {
+    signIns = 0;
+    transport.ClearRequests();
+    Answer("/v2/friend", kUnauthenticated, 401);
+    Answer("/session/refresh", kForgotten, 401);
+    transport.Inject("/authenticate", signIn);
+    EXPECT_THAT(FailureOf(api.ListFriendsAsync(session, 1)), StartsWith(expected));
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(transport.Requests().size(), 3u) << expected;
+  }
+}
+
+// Against a backend whose tokens last a minute, as Nakama's do unless it is told otherwise.
+class ShortSessions : public TaskFixture {
+ protected:
+  const TempDirectory data;
+  InProcessTransport transport{
+      LocalBackend::Backend::Def{.directory = data.Path(), .tokenSeconds = 60, .refreshTokenSeconds = 3600}};
+  Client api{"https", "backend.test", 443, transport.ServerKey()};
+};
+
+TEST_F(ShortSessions, AreRefreshedAboutOnceAMinuteAndOutliveARestartOfTheBackend) {
+  api.SignInAgain = [](Client& client) { return client.AuthenticateDeviceAsync("device-of-ann"); };
+  const SessionRef session = Await(api.AuthenticateDeviceAsync("device-of-ann"));
+  const auto playMinutes = [&](int minutes) {
+    for (const double end = clock.Seconds() + minutes * 60; clock.Seconds() < end; Wait(5))
+      EXPECT_EQ(FailureOf(api.GetAccountAsync(session)), "");
+  };
+  playMinutes(10);
+  const size_t refreshes = transport.Requests("/session/refresh").size();
+  EXPECT_GE(refreshes, 8u);
+  EXPECT_LE(refreshes, 12u);
+
+  transport.RestartBackend();
+  playMinutes(1);
+  EXPECT_EQ(transport.Requests("/authenticate").size(), 2u);
+}
+
 TEST_F(BackendClient, ABadReplyFailsItsCallClearlyAndNothingIsSentAgain) {
   const struct {
     InProcessTransport::Fault fault;
