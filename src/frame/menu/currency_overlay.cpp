@@ -13,7 +13,7 @@ namespace Vorne::Client {
 namespace {
 
 int64_t Held(const char* currency) {
-  return GameCoordinator::Instance().economyNakamaSystem->Wallet().at(currency);
+  return GameCoordinator::Instance().economyNakamaSystem->Balance(currency);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Roz::LeaderboardUserMetadata Metadata(int likes) {
   metadata.Region =
       Roz::Utilities::Get2LetterISOCodeFromSystemLanguage(SystemLanguageOf(Host::Get().Language()));
   // The day's likes have not reached the wallet yet.
-  metadata.Likes = likes + int(coordinator.economyNakamaSystem->Wallet().at(Constants::WALLET_LIKES));
+  metadata.Likes = likes + int(coordinator.economyNakamaSystem->Balance(Constants::WALLET_LIKES));
   if (const auto& teams = coordinator.teamNakamaSystem; teams->HasTeam()) {
     metadata.TeamName = teams->Team()->Name;
     metadata.TeamLogoIndex = teams->Team()->Icon;

@@ -113,7 +113,7 @@ RefillRequestReminder::RefillRequestReminder(Roz::LoggerRef logger)
 Task<bool> RefillRequestReminder::ShouldBeScheduled() {
   const GameCoordinator& game = GameCoordinator::Instance();
   co_return game.teamNakamaSystem->HasTeam() &&
-      game.economyNakamaSystem->Wallet().at(Constants::WALLET_TICKETS) <= 1;
+      game.economyNakamaSystem->Balance(Constants::WALLET_TICKETS) <= 1;
 }
 
 }  // namespace Vorne::Client

@@ -18,7 +18,7 @@ namespace {
 constexpr int kLevelToCreate = 5;
 
 bool CanPay() {
-  return Game().economyNakamaSystem->Wallet().at(Constants::WALLET_COINS) >= CreateTeamPanel::CreateTeamPrice;
+  return Game().economyNakamaSystem->Balance(Constants::WALLET_COINS) >= CreateTeamPanel::CreateTeamPrice;
 }
 
 Task<bool> MayCreate(int level) { co_return CanPay() && level >= kLevelToCreate; }

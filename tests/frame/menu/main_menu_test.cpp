@@ -8,6 +8,7 @@
 #include "kit/backend/economy_nakama_system.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/json.h"
 
 namespace Vorne::Client {
 
@@ -141,6 +142,26 @@ TEST_F(MainMenu, CoinsCountTowardEachNewBalanceAndLeadToTheStore) {
 
   game.Tap("CurrencyOverlay/Coins");
   EXPECT_EQ(RestingPage(), PanelType::InventoryPanel);
+}
+
+// Stock Nakama starts an account with an empty wallet; a currency shows up with its first grant.
+using WalletBar = GameTest;
+TEST_F(WalletBar, ACurrencyThatTheWalletLacksCountsAsNone) {
+  game.transport->hook = [&](const Nakama::HttpRequest& request) {
+    if (request.method != "GET" || request.target != "/v2/account")
+      return Testing::InProcessTransport::Fault{};
+    Nakama::HttpResponse reply = game.transport->backend->Handle(request);
+    Json account = ParseJson(reply.body);
+    account["wallet"] = "{}";
+    reply.body = ToJsonText(account);
+    return Testing::InProcessTransport::Fault{.answer = reply};
+  };
+  game.LaunchToMenu();
+  CustomEvents::Get().WalletUpdated.Raise();
+  game.Wait(1);
+  for (const char* field : {"Coins", "Likes", "Stars", "Tickets"})
+    EXPECT_EQ(game.Find("CurrencyOverlay/" + std::string(field) + "/Amount")->Get<Text>()->GetText(), "0")
+        << field;
 }
 
 TEST_F(MainMenu, ADayLeftByTheBackButtonCanBeContinued) {
