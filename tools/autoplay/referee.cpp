@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "content/board/board_layout.h"
 #include "frame/startup/constants.h"
@@ -26,6 +28,27 @@ constexpr double kPatienceSeconds = 120;
 int64_t Sum(const std::map<std::string, int64_t>& amounts) {
   return std::accumulate(amounts.begin(), amounts.end(), int64_t(0),
                          [](int64_t sum, const auto& entry) { return sum + entry.second; });
+}
+
+int64_t Amount(const std::map<std::string, int64_t>& amounts, const std::string& id) {
+  const auto amount = amounts.find(id);
+  return amount == amounts.end() ? 0 : amount->second;
+}
+
+// A backend that is being restarted answers nobody for a moment, so a read that finds nobody is tried again
+// for a while. The game stands still meanwhile.
+template <class Send>
+auto ReadBackend(GameHarness& game, Saboteur& saboteur, const Send& send) {
+  constexpr std::chrono::milliseconds kPatience(60'000), kPause(200);
+  for (const auto deadline = std::chrono::steady_clock::now() + kPatience;;) {
+    const auto reply = saboteur.Sparing(send);
+    try {
+      return game.Await(reply);
+    } catch (const Nakama::TransportException&) {
+      if (std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(kPause);
+  }
 }
 
 }  // namespace
@@ -65,10 +88,10 @@ void Referee::CheckDayOpening(const DaySight& sight) {
   highestDay_ = std::max(highestDay_, sight.day);
 
   const auto nakama = GameCoordinator::Instance().nakamaSystem;
-  const auto stored = game_.Await(saboteur_.Sparing([&] {
+  const auto stored = ReadBackend(game_, saboteur_, [&] {
     return nakama->Client().ReadStorageObjectsAsync(
         nakama->Session(), {{"saves", Constants::STORATE_DAY_PROGRESS_KEY, nakama->UserId()}});
-  }));
+  });
   if (stored.Objects.empty()) return;
   const DayRef saved = DayFromJson(stored.Objects.front().Value);
   if (!saved->isCompleted &&
@@ -98,11 +121,10 @@ Referee::Books Referee::ReadBooks() {
   // Clients of its own, so that the game's caches learn nothing from this.
   const auto economy = std::make_shared<Roz::EconomyNakamaSystem>(nakama);
   const auto boards = std::make_shared<Roz::LeaderboardsNakamaSystem>(nakama, std::vector<std::string>());
-  const auto amounts = saboteur_.Sparing([&] { return economy->RefreshAsync(Constants::GetStoreType()); });
-  const auto records = game_.Await(saboteur_.Sparing([&] {
+  ReadBackend(game_, saboteur_, [&] { return economy->RefreshAsync(Constants::GetStoreType()); });
+  const auto records = ReadBackend(game_, saboteur_, [&] {
     return boards->GetRecordsAsync(Constants::USER_LEADERBOARD_GLOBAL_ID, std::vector{nakama->UserId()});
-  }));
-  game_.Await(amounts);
+  });
 
   Books books;
   for (const auto& record : records.OwnerRecords)
@@ -119,7 +141,7 @@ int64_t Referee::UnfinishedPurchaseCoins() {
   const std::vector<std::string>& unfinished = game_.sandbox->purchasing.Unfinished();
   if (unfinished.empty()) return 0;
   const auto economy = std::make_shared<Roz::EconomyNakamaSystem>(GameCoordinator::Instance().nakamaSystem);
-  game_.Await(saboteur_.Sparing([&] { return economy->RefreshStoreAsync(Constants::GetStoreType()); }));
+  ReadBackend(game_, saboteur_, [&] { return economy->RefreshStoreAsync(Constants::GetStoreType()); });
   int64_t coins = 0;
   for (const std::string& transaction : unfinished) {
     const std::string sku = transaction.substr(0, transaction.rfind(':'));
@@ -147,7 +169,7 @@ void Referee::Audit() {
   const auto since = [&](int Player::Tally::*count) { return tally_.*count - openingTally_.*count; };
   // Under faults a grant may be lost, and a purchase may fail; but neither may count twice.
   const auto follows = [&](const char* currency, int earned, int spent, int64_t maybeBought = 0) {
-    const int64_t change = books.wallet.at(currency) - opening_.wallet.at(currency);
+    const int64_t change = Amount(books.wallet, currency) - Amount(opening_.wallet, currency);
     if (saboteur_.IsActive())
       Expect(fmt::format("the change in {}", currency), change, -spent, earned + maybeBought);
     else
