@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "app/sign_in_report.h"
 #include "local_backend/server.h"
 #include "platform/backend/backend_address.h"
-#include "platform/backend/curl_transport.h"
 #include "platform/core/clock.h"
 #include "platform/device/host.h"
 #include "platform/device/profile.h"
@@ -35,7 +35,7 @@ class DesktopGame {
   Profile profile_;
   std::unique_ptr<LocalBackend::Server> server_;
   Nakama::BackendAddress address_;
-  Nakama::CurlTransport transport_;
+  SignInReportingTransport transport_;
   // Made after the engine, and still there while the engine takes the scene down.
   std::optional<Sdk::Sandbox> sandbox_;
   Engine engine_;

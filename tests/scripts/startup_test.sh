@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real binary over real HTTPS: it keeps its account, and "Try Again!" works once the backend is up.
+# The real binary over real HTTPS: it keeps its account, "Try Again!" works once the backend is up, and what
+# refused the sign-in is said in one line.
 source "$(dirname "$0")/common.sh"
 
 # players PROFILE: who has signed in there, one line per start.
@@ -42,3 +43,24 @@ until_true "the sign-in to fail" grep -q "NakamaSystem, initialize failed" "$wor
 try_again() { has_started "$work/guest" 1 || { xdotool mousemove 240 612 click 1 && false; }; }
 until_true "the retry to work" try_again
 stop $game
+reasons() { grep '^Cannot sign in: ' "$1" || true; }
+[[ $(reasons "$work/log") == "Cannot sign in: No reply from 127.0.0.1:$port: "* ]] ||
+  fail "no clear line for a backend that is down: $(reasons "$work/log")"
+
+# A wrong key, or another backend's certificate: one clear line, however often the player tries again.
+"$bin/plovaster-backend" --data "$work/other" >/dev/null &
+until_true "the other backend" test -s "$work/other/backend.json"
+sed -E 's/"key": *"[^"]*"/"key":"wrong"/' "$work/data/backend.json" >"$work/key.json"
+sed -E "s#\"certificate\": *\"[^\"]*\"#\"certificate\":\"$work/other/certificate.pem\"#" "$work/data/backend.json" \
+  >"$work/certificate.json"
+failures() { (($(grep -c "NakamaSystem, initialize failed" "$1") >= $2)); }
+for wrong in key certificate; do
+  "$bin/plovaster" --profile "$work/$wrong" --backend "$work/$wrong.json" 2>"$work/$wrong.log" &
+  game=$!
+  until_true "the sign-in to fail" failures "$work/$wrong.log" 1
+  try_again() { failures "$work/$wrong.log" 2 || { xdotool mousemove 240 612 click 1 && false; }; }
+  until_true "another try to fail" try_again
+  stop $game
+  [[ $(reasons "$work/$wrong.log" | wc -l) == 1 && $(reasons "$work/$wrong.log") == *"$wrong"* ]] ||
+    fail "no single clear line for a wrong $wrong: $(reasons "$work/$wrong.log")"
+done

@@ -77,8 +77,10 @@ class Transfer {
     if (result != CURLE_OK) {
       const char* reason =
           result == CURLE_ABORTED_BY_CALLBACK ? "The connection was lost" : curl_easy_strerror(result);
-      return outcome_.SetException(std::make_exception_ptr(
-          TransportException(fmt::format("No reply from {}:{}: {}.", request_.host, request_.port, reason))));
+      const bool untrusted = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE;
+      return outcome_.SetException(std::make_exception_ptr(TransportException(
+          fmt::format("{} {}:{}: {}.", untrusted ? "Refused the certificate of" : "No reply from",
+                      request_.host, request_.port, reason))));
     }
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
