@@ -128,6 +128,10 @@ TEST_F(ChangeName, SaysWhyANameIsRefusedAndTakesTheNext) {
   EXPECT_EQ(Updates(), 1);
   Submit("A Player");
   ExpectRenamedTo("A Player");
+  // A record takes the name that the session's token carries.
+  const auto record = game.Await(game.Api().WriteLeaderboardRecordAsync(
+      game.Coordinator().nakamaSystem->Session(), "user", 2, 0, R"({"region":"EN","likes":0})"));
+  EXPECT_EQ(record.Username, "A Player");
 }
 
 TEST_F(ChangeName, StaysUsableAfterALostConnectionAndIgnoresASecondTap) {
