@@ -46,5 +46,6 @@ done
 
 wait $player || fail "autoplay through restarts: $(tail -n 1 "$work/result") $(grep -m 3 -e Violation -e 'No reply' "$work/errors")"
 result=$(tail -n 1 "$work/result")
-[[ $result == '{"day":5,"days_completed":4,'*'"violations":0}' ]] || fail "unexpected result: $result"
+# A write that the kill cut off may be lost, as the backend never acknowledged it; nothing may count twice.
+[[ $result == *'"days_completed":4,'*'"violations":0}' ]] || fail "unexpected result: $result"
 [[ $(call /v2/account -H "$before") == *'"code":16'*' 401' ]] || fail "a token from before the restarts passed"

@@ -28,9 +28,11 @@ class GameHarness::HttpsTransport final : public Nakama::CurlTransport {
 
   Task<Nakama::HttpResponse> Send(Nakama::HttpRequest request) override {
     const auto reply = CurlTransport::Send(std::move(request));
-    underWay_.push_back(WhenDone(reply));
+    underWay_.push_back(CountIfUnanswered(reply, unanswered_));
     return reply;
   }
+
+  size_t Unanswered() const { return *unanswered_; }
 
   void WaitForReplies() {
     while (std::erase_if(underWay_, [](const Task<>& reply) { return reply.IsDone(); }), !underWay_.empty()) {
@@ -43,7 +45,16 @@ class GameHarness::HttpsTransport final : public Nakama::CurlTransport {
   void ForgetReplies() { underWay_.clear(); }
 
  private:
+  static Task<> CountIfUnanswered(Task<Nakama::HttpResponse> reply, std::shared_ptr<size_t> count) {
+    try {
+      co_await reply;
+    } catch (const Nakama::TransportException&) {
+      ++*count;
+    }
+  }
+
   std::vector<Task<>> underWay_;
+  std::shared_ptr<size_t> unanswered_ = std::make_shared<size_t>(0);
 };
 
 namespace {
@@ -142,6 +153,8 @@ void GameHarness::PlayDay() {
   Tap("MainViewPanel/Play");
   WaitForScreen(ScreenType::GameplayScreen);
 }
+
+size_t GameHarness::UnansweredRequests() const { return https_ ? https_->Unanswered() : 0; }
 
 int64_t GameHarness::Wallet(const std::string& currency) const {
   return Coordinator().economyNakamaSystem->Balance(currency);

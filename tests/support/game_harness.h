@@ -61,6 +61,8 @@ class GameHarness : public EngineHarness {
   void PlayDay();
 
   Client::GameCoordinator& Coordinator() const { return Client::GameCoordinator::Instance(); }
+  // Of the requests sent over HTTPS, those that got no reply: the backend may have applied them or not.
+  size_t UnansweredRequests() const;
   // The wallet as the game has cached it.
   int64_t Wallet(const std::string& currency) const;
   // The first such component on an active object; waits for it to appear.

@@ -167,10 +167,12 @@ void Referee::OpenBooks() {
 void Referee::Audit() {
   const Books books = ReadBooks();
   const auto since = [&](int Player::Tally::*count) { return tally_.*count - openingTally_.*count; };
-  // Under faults a grant may be lost, and a purchase may fail; but neither may count twice.
+  // Under faults, or once the backend has left a request unanswered (it may have been restarted), a grant may
+  // be lost and a purchase may fail; but neither may count twice.
+  const bool faulty = saboteur_.IsActive() || game_.UnansweredRequests() > 0;
   const auto follows = [&](const char* currency, int earned, int spent, int64_t maybeBought = 0) {
     const int64_t change = Amount(books.wallet, currency) - Amount(opening_.wallet, currency);
-    if (saboteur_.IsActive())
+    if (faulty)
       Expect(fmt::format("the change in {}", currency), change, -spent, earned + maybeBought);
     else
       Expect(fmt::format("the change in {}", currency), change, earned - spent, earned - spent);
@@ -178,7 +180,7 @@ void Referee::Audit() {
   using Tally = Player::Tally;
   follows(Constants::WALLET_COINS, since(&Tally::coinsEarned), since(&Tally::coinsSpent), unfinishedCoins_);
   follows(Constants::WALLET_STARS, since(&Tally::days), 0);
-  if (saboteur_.IsActive()) return;
+  if (faulty) return;
 
   follows(Constants::WALLET_LIKES, since(&Tally::likes), 0);
   follows(Constants::WALLET_TICKETS, 0, since(&Tally::ticketsSpent));
