@@ -6,6 +6,8 @@ data=$work/data
 member() { sed -E "s/.*\"$1\":\"?([^\",}]*).*/\1/"; }
 
 start() {
+  # Emptied first, so that the wait below cannot read the last run's line.
+  : >"$work/log"
   "$bin/plovaster-backend" --data "$data" >"$work/log" &
   server=$!
   until_true "the backend to listen" grep -q Listening "$work/log"

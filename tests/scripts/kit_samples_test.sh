@@ -10,6 +10,8 @@ click_until_logged() { logged "$1" || { xdotool mousemove 240 480 click 1; false
 journaled() { grep -c "\"sdk\":\"$1\",\"event\":\"$2\"" "$work/demo/journal.jsonl" || true; }
 player() { sed -n 's/^Initialized session: //p' "$work/demo.log"; }
 run_demo() {
+  # Emptied first: the background start would empty it only later, after the wait below read the last run's.
+  : >"$work/demo.log"
   "$bin/kit-demo" --profile "$work/demo" --backend "$work/backend/backend.json" 2>"$work/demo.log" &
   demo=$!
   until_true "the demo's services" logged "LeaderboardsNakamaSystem, is initialized."
