@@ -10,7 +10,6 @@
 #include "kit/backend/leaderboard_metadata.h"
 #include "kit/backend/leaderboards_nakama_system.h"
 #include "platform/backend/log_failure.h"
-#include "platform/backend/transport.h"
 #include "social/leaderboards/record_figures.h"
 #include "social/lists/list_notice.h"
 #include "social/social_services.h"
@@ -159,9 +158,7 @@ Task<> ViewTeamOverlay::OnLeaveClick() {
     co_await Teams().LeaveTeamAsync(*_team);
     CustomEvents::Get().OnLeftTeam.Raise(_team->Id);
     OnCloseClick();
-  } catch (const Nakama::ApiResponseException& error) {
-    ReportFailure(error);
-  } catch (const Nakama::TransportException& error) {
+  } catch (const std::exception& error) {
     ReportFailure(error);
   }
 }
