@@ -32,7 +32,9 @@ Task<HttpResponse> InProcessTransport::Send(HttpRequest request) {
   if (arrival + oneWay > kTimeoutSeconds)
     Scheduler::Get().After(kTimeoutSeconds, [fail] { fail("The request timed out."); });
   Scheduler::Get().After(arrival, [=, this] {
-    if (fault.refuse) return fail("The connection was refused.");
+    if (fault.refuse)
+      return outcome.SetException(
+          std::make_exception_ptr(Nakama::UnsentRequestException("The connection was refused.")));
     const HttpResponse reply = fault.answer ? *fault.answer : backend->Handle(request);
     if (fault.loseReply) return fail("The connection was lost.");
     Scheduler::Get().After(oneWay, [=] { outcome.SetResult(fault.replaceReply.value_or(reply)); });

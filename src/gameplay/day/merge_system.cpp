@@ -13,6 +13,7 @@
 #include "gameplay/day/merge_analytics_system.h"
 #include "gameplay/tutorial/ftue_system.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "platform/backend/transport.h"
 #include "platform/core/waits.h"
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
@@ -221,8 +222,23 @@ int MergeSystem::EconomyCount(const std::string& box) const {
 }
 
 Task<> MergeSystem::GrantCurrencies(int coins, int likes, int stars) {
-  co_await economy_->GrantAsync(
-      {{Constants::WALLET_COINS, coins}, {Constants::WALLET_LIKES, likes}, {Constants::WALLET_STARS, stars}});
+  // A backend that is being restarted refuses connections for a moment. A grant that it never saw is sent
+  // again, as it cannot count twice; one that may have been applied is not.
+  constexpr int kAttempts = 12;
+  constexpr double kPauseSeconds = 5;
+  for (int attempt = 1;; ++attempt) {
+    bool unsent = false;
+    try {
+      co_await economy_->GrantAsync({{Constants::WALLET_COINS, coins},
+                                     {Constants::WALLET_LIKES, likes},
+                                     {Constants::WALLET_STARS, stars}});
+    } catch (const Nakama::UnsentRequestException&) {
+      if (attempt == kAttempts) throw;
+      unsent = true;
+    }
+    if (!unsent) break;
+    co_await Delay(kPauseSeconds);
+  }
   co_await economy_->RefreshWalletAsync();
   CustomEvents::Get().WalletUpdated.Raise();
 }

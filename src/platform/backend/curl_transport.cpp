@@ -78,9 +78,12 @@ class Transfer {
       const char* reason =
           result == CURLE_ABORTED_BY_CALLBACK ? "The connection was lost" : curl_easy_strerror(result);
       const bool untrusted = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE;
-      return outcome_.SetException(std::make_exception_ptr(TransportException(
+      const std::string message =
           fmt::format("{} {}:{}: {}.", untrusted ? "Refused the certificate of" : "No reply from",
-                      request_.host, request_.port, reason))));
+                      request_.host, request_.port, reason);
+      const bool unsent = result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST;
+      return outcome_.SetException(unsent ? std::make_exception_ptr(UnsentRequestException(message))
+                                          : std::make_exception_ptr(TransportException(message)));
     }
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);

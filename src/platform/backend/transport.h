@@ -28,6 +28,11 @@ struct TransportException : Exception {
   explicit TransportException(const std::string& message) : Exception(message, "TransportException") {}
 };
 
+// No connection was made, so the backend cannot have seen the request: it may be sent again.
+struct UnsentRequestException : TransportException {
+  explicit UnsentRequestException(const std::string& message) : TransportException(message) {}
+};
+
 // Carries requests to the backend without blocking the main thread.
 class Transport : public Ambient<Transport> {
  public:

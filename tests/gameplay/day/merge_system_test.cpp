@@ -12,6 +12,7 @@ namespace {
 
 const std::string kRoll = "R2A1L3";
 constexpr const char* kConsume = "ConsumeAsync";
+constexpr const char* kGrant = "EconomyNakamaSystem.GrantAsync";
 constexpr const char* kBoard = "/v2/leaderboard/user";
 
 class DaySession : public DayFixture {
@@ -157,6 +158,25 @@ TEST_F(DaySession, AScoreThatCannotBeWrittenIsSentAgainBeforeTheNextDay) {
     game.PlayDay();
     EXPECT_EQ(Sight().day, day + 1);
   }
+}
+
+// As while the backend is restarted: a grant that never reached it is sent again, one that may have been
+// applied is not.
+TEST_F(DaySession, AnOrdersCoinsArriveOnceWhetherTheGrantWasRefusedOrItsReplyLost) {
+  ResumeWithReadyOrders(3);
+  RefuseEvery(kGrant);
+  player.DeliverOrder();
+  game.Wait(20);
+  ASSERT_EQ(StoredWallet("coins"), 100);
+  game.transport->hook = nullptr;
+  game.Wait(6);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+
+  game.transport->Inject(kGrant, {.loseReply = true});
+  player.DeliverOrder();
+  game.Wait(12);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+  EXPECT_EQ(game.transport->Requests(kGrant).size(), 2 + 20 / 5 + 1) << "each refusal was tried again";
 }
 
 TEST_F(DaySession, EachUseOfABoxCountsOnce) {
