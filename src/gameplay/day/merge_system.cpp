@@ -24,6 +24,23 @@ namespace Vorne::Client {
 
 namespace {
 
+// A backend that is being restarted refuses connections for a moment. A request that it never saw is sent
+// again, as it cannot count twice; one that may have been applied is not.
+template <class Send>
+Task<> SendUntilSeen(Send send) {
+  constexpr int kAttempts = 12;
+  constexpr double kPauseSeconds = 5;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      co_await send();
+      co_return;
+    } catch (const Nakama::UnsentRequestException&) {
+      if (attempt == kAttempts) throw;
+    }
+    co_await Delay(kPauseSeconds);
+  }
+}
+
 constexpr const char* kSaveCollection = "saves";
 constexpr const char* kSpawnerCategory = "spawner";
 
@@ -169,8 +186,10 @@ void MergeSystem::SaveDayData(const Day& currentDayData) {
 
 Task<> MergeSystem::WriteAfter(Task<> earlierSave, std::string json) {
   co_await earlierSave;
-  co_await nakama_->Client().WriteStorageObjectsAsync(
-      nakama_->Session(), {{kSaveCollection, Constants::STORATE_DAY_PROGRESS_KEY, std::move(json)}});
+  co_await SendUntilSeen([nakama = nakama_, json = std::move(json)] {
+    return nakama->Client().WriteStorageObjectsAsync(
+        nakama->Session(), {{kSaveCollection, Constants::STORATE_DAY_PROGRESS_KEY, json}});
+  });
 }
 
 void MergeSystem::SetPersistentDataFromPreviousDay(Day& day, const Day* loadedDay) const {
@@ -222,23 +241,11 @@ int MergeSystem::EconomyCount(const std::string& box) const {
 }
 
 Task<> MergeSystem::GrantCurrencies(int coins, int likes, int stars) {
-  // A backend that is being restarted refuses connections for a moment. A grant that it never saw is sent
-  // again, as it cannot count twice; one that may have been applied is not.
-  constexpr int kAttempts = 12;
-  constexpr double kPauseSeconds = 5;
-  for (int attempt = 1;; ++attempt) {
-    bool unsent = false;
-    try {
-      co_await economy_->GrantAsync({{Constants::WALLET_COINS, coins},
-                                     {Constants::WALLET_LIKES, likes},
-                                     {Constants::WALLET_STARS, stars}});
-    } catch (const Nakama::UnsentRequestException&) {
-      if (attempt == kAttempts) throw;
-      unsent = true;
-    }
-    if (!unsent) break;
-    co_await Delay(kPauseSeconds);
-  }
+  co_await SendUntilSeen([economy = economy_, coins, likes, stars] {
+    return economy->GrantAsync({{Constants::WALLET_COINS, coins},
+                                {Constants::WALLET_LIKES, likes},
+                                {Constants::WALLET_STARS, stars}});
+  });
   co_await economy_->RefreshWalletAsync();
   CustomEvents::Get().WalletUpdated.Raise();
 }

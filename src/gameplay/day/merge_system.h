@@ -5,7 +5,8 @@
 //
 // Its writes run detached. Saves go out one after another, as do reports of box use; quitting and the next
 // day's start wait for both. The day is saved with each paid order and sale, so that a game that dies
-// resumes after what it was paid for.
+// resumes after what it was paid for. A grant or save whose connection was refused, as while the backend
+// restarts, is sent again for a minute.
 
 #include <functional>
 #include <map>

@@ -179,6 +179,20 @@ TEST_F(DaySession, AnOrdersCoinsArriveOnceWhetherTheGrantWasRefusedOrItsReplyLos
   EXPECT_EQ(game.transport->Requests(kGrant).size(), 2 + 20 / 5 + 1) << "each refusal was tried again";
 }
 
+TEST_F(DaySession, ASaveThatCouldNotConnectIsSentAgain) {
+  ResumeWithReadyOrders(3);
+  RefuseEvery("/v2/storage", "PUT");
+  player.DeliverOrder();
+  game.Wait(20);
+  game.transport->hook = nullptr;
+  game.Wait(6);
+  game.StopEngine();
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().orderNumber, 2);
+}
+
 TEST_F(DaySession, EachUseOfABoxCountsOnce) {
   ResumeWithReadyOrders(10);
   player.DeliverOrder();
