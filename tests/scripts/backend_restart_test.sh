@@ -1,39 +1,18 @@
 # The automatic player plays through restarts of the backend: killed without warning and started again on
 # the same folder, which then refuses every token from before.
 source "$(dirname "$0")/common.sh"
-data=$work/data
-
-member() { sed -E "s/.*\"$1\":\"?([^\",}]*).*/\1/"; }
-
-start() {
-  # Emptied first, so that the wait below cannot read the last run's line.
-  : >"$work/log"
-  "$bin/plovaster-backend" --data "$data" >"$work/log" &
-  server=$!
-  until_true "the backend to listen" grep -q Listening "$work/log"
-}
-
-# call PATH CURL_FLAGS...: prints the body and then the status.
-call() {
-  curl --silent --max-time 30 --noproxy '*' --cacert "$data/certificate.pem" --write-out ' %{http_code}' \
-    -H 'Content-Type: application/json' "https://127.0.0.1:$(member port <"$data/backend.json")$1" "${@:2}"
-}
-
-sign_in() {
-  bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$(member key <"$data/backend.json"):" \
-    -d '{"id":"device-of-the-referee"}' | member token)"
-}
+source "$(dirname "$0")/backend.sh"
 
 # reached DAY: the player's score on the board says that it is on that day or later.
 reached() {
   local board
   board=$(call '/v2/leaderboard/user?limit=1' -H "$bearer")
-  [[ $board != *' 401' ]] || { sign_in && return 1; }
+  [[ $board != *' 401' ]] || { sign_in device-of-the-referee && return 1; }
   [[ $board == *'"records"'* ]] && (($(member score <<<"$board") >= $1))
 }
 
 start
-sign_in
+sign_in device-of-the-referee
 before=$bearer
 "$bin/autoplay" --profile "$work/player" --backend "$data/backend.json" --days 4 >"$work/result" 2>"$work/errors" &
 player=$!
@@ -41,8 +20,7 @@ player=$!
 for day in 2 3; do
   until_true "the player to reach day $day" reached $day
   kill -0 $player 2>/dev/null || fail "the player finished before the backend was restarted"
-  kill -KILL $server
-  wait $server 2>/dev/null || true
+  kill_backend
   start
 done
 

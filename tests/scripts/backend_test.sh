@@ -1,21 +1,6 @@
 # The backend as a program: over real HTTPS, under bad requests, and killed without warning.
 source "$(dirname "$0")/common.sh"
-data=$work/data
-
-member() { sed -E "s/.*\"$1\":\"?([^\",}]*).*/\1/"; }
-
-start() {
-  : >"$work/log"
-  "$bin/plovaster-backend" --data "$data" >"$work/log" &
-  server=$!
-  until_true "the backend to listen" grep -q Listening "$work/log"
-}
-
-# call PATH CURL_FLAGS...: prints the body and then the status.
-call() {
-  curl --silent --max-time 30 --noproxy '*' --cacert "$data/certificate.pem" --write-out ' %{http_code}' \
-    -H 'Content-Type: application/json' "https://127.0.0.1:$port$1" "${@:2}"
-}
+source "$(dirname "$0")/backend.sh"
 
 grant() { call /v2/rpc/Vorne.Roz.EconomyNakamaSystem.GrantAsync -H "$bearer" "$@"; }
 one_coin='"{\"currencies\":{\"coins\":1}}"'
@@ -26,8 +11,7 @@ port=$(member port <"$data/backend.json")
 [[ -z $(find "$data" -perm /077) ]] || fail "others can read the backend's files"
 expect_refusal 1 "port $port" "$bin/plovaster-backend" --data "$work/other" --port "$port"
 
-key=$(member key <"$data/backend.json")
-bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$key:" -d '{"id":"some-device"}' | member token)"
+sign_in some-device
 
 # Each of these would grant a coin if it were let through.
 { echo -n "$one_coin"; head -c 300000 /dev/zero | tr '\0' ' '; } >"$work/huge"
@@ -37,14 +21,13 @@ bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$key:" 
 (trap '' PIPE && echo -e "GET / HTTP/1.1\r\n\r\n" >"/dev/tcp/127.0.0.1/$port") || true
 
 for _ in 1 2 3 4 5; do [[ $(grant -d "$one_coin") == *' 200' ]] || fail "a grant failed"; done
-kill -KILL $server
-wait $server 2>/dev/null || true
+kill_backend
 
 # The same port and certificate serve again. The sessions were in memory, so the token is refused and the
 # device signs in anew.
 start
 [[ $(call /v2/account -H "$bearer") == *'"code":16'*' 401' ]] || fail "a token from before the restart passed"
-bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$key:" -d '{"id":"some-device"}' | member token)"
+sign_in some-device
 [[ $(call /v2/account -H "$bearer") == *'\"coins\":105'* ]] || fail "acknowledged grants were lost"
 
 # It ends cleanly with a connection still open.

@@ -21,6 +21,14 @@ class DaySession : public DayFixture {
     Resume(MakeDay(number, std::vector(count, Ids{kRoll}), Ids(count, kRoll)));
   }
 
+  // Killed, so that nothing is saved on the way out; then started again and into the day.
+  void KillAndPlayAgain() {
+    game.StopEngine();
+    game.Launch();
+    game.WaitForScreen(ScreenType::MainMenuScreen);
+    game.PlayDay();
+  }
+
   // Until the hook is cleared. Any method, unless one is named.
   void RefuseEvery(std::string part, std::string method = "") {
     game.transport->hook = [part, method](const Nakama::HttpRequest& request) {
@@ -98,11 +106,7 @@ TEST_F(DaySession, AGameKilledAfterAPaidOrderResumesAfterIt) {
   ResumeWithReadyOrders(3);
   player.DeliverOrder();
   game.Wait(1);
-  // Killed: nothing is saved on the way out.
-  game.StopEngine();
-  game.Launch();
-  game.WaitForScreen(ScreenType::MainMenuScreen);
-  game.PlayDay();
+  KillAndPlayAgain();
   EXPECT_EQ(Sight().orderNumber, 2);
   EXPECT_EQ(Sight().ItemIds(), Ids(2, kRoll));
 
@@ -117,10 +121,7 @@ TEST_F(DaySession, AGameKilledAfterASaleResumesWithoutTheSoldItem) {
   ASSERT_EQ(player.tally.sales, 1);
   ASSERT_GT(player.tally.coinsEarned, 0);
   game.Wait(1);
-  game.StopEngine();
-  game.Launch();
-  game.WaitForScreen(ScreenType::MainMenuScreen);
-  game.PlayDay();
+  KillAndPlayAgain();
   EXPECT_EQ(Sight().ItemIds(), Ids(1, kRoll));
   EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
 }
@@ -186,10 +187,7 @@ TEST_F(DaySession, ASaveThatCouldNotConnectIsSentAgain) {
   game.Wait(20);
   game.transport->hook = nullptr;
   game.Wait(6);
-  game.StopEngine();
-  game.Launch();
-  game.WaitForScreen(ScreenType::MainMenuScreen);
-  game.PlayDay();
+  KillAndPlayAgain();
   EXPECT_EQ(Sight().orderNumber, 2);
 }
 

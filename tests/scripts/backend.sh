@@ -1,0 +1,32 @@
+# Shared by the script tests of the backend as a program, after common.sh: it keeps its data in $data.
+data=$work/data
+
+# member NAME: the value of that member of the JSON on standard input.
+member() { sed -E "s/.*\"$1\":\"?([^\",}]*).*/\1/"; }
+
+# Starts the backend and waits for it to listen; $server is its process.
+start() {
+  # Emptied first, so that the wait below cannot read the last run's line.
+  : >"$work/log"
+  "$bin/plovaster-backend" --data "$data" >"$work/log" &
+  server=$!
+  until_true "the backend to listen" grep -q Listening "$work/log"
+}
+
+# Ends it without warning.
+kill_backend() {
+  kill -KILL $server
+  wait $server 2>/dev/null || true
+}
+
+# call PATH CURL_FLAGS...: prints the body and then the status.
+call() {
+  curl --silent --max-time 30 --noproxy '*' --cacert "$data/certificate.pem" --write-out ' %{http_code}' \
+    -H 'Content-Type: application/json' "https://127.0.0.1:$(member port <"$data/backend.json")$1" "${@:2}"
+}
+
+# sign_in DEVICE: sets $bearer to the authorization of that device's player.
+sign_in() {
+  bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$(member key <"$data/backend.json"):" \
+    -d "{\"id\":\"$1\"}" | member token)"
+}
