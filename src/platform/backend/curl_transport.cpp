@@ -81,7 +81,9 @@ class Transfer {
       const std::string message =
           fmt::format("{} {}:{}: {}.", untrusted ? "Refused the certificate of" : "No reply from",
                       request_.host, request_.port, reason);
-      const bool unsent = result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST;
+      // libcurl connects anew to send a request again, so a refused connection proves nothing once the
+      // request has gone out.
+      const bool unsent = (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST) && !sent_;
       return outcome_.SetException(unsent ? std::make_exception_ptr(UnsentRequestException(message))
                                           : std::make_exception_ptr(TransportException(message)));
     }

@@ -64,10 +64,11 @@ TEST_F(RealNetwork, HttpsWorksWithTheTrustedCertificateAlone) {
   }
 }
 
-// Answers the first request of each connection, and hangs up on the second once it has read it.
+// Answers the first request of each connection, and hangs up on the second once it has read it. With
+// `thenStop`, it stops listening as it hangs up, as a server killed right after it applied the request.
 class HangUpServer {
  public:
-  HangUpServer() {
+  explicit HangUpServer(bool thenStop = false) : thenStop_(thenStop) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -81,6 +82,9 @@ class HangUpServer {
     thread_.join();
     close(listener_);
   }
+
+  // A new socket that nobody listens on takes the port, so that a connection to it is refused.
+  void StopListening() { close(std::exchange(listener_, socket(AF_INET, SOCK_STREAM, 0))); }
 
   int port = 0;
   std::atomic<int> requests = 0;
@@ -97,10 +101,15 @@ class HangUpServer {
   void Serve() {
     constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
     for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0; close(connection))
-      if (ReadRequest(connection) && send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL) > 0)
-        ReadRequest(connection);
+      if (ReadRequest(connection) && send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL) > 0 &&
+          ReadRequest(connection) && thenStop_) {
+        StopListening();
+        close(connection);
+        return;
+      }
   }
 
+  const bool thenStop_;
   int listener_ = socket(AF_INET, SOCK_STREAM, 0);
   std::jthread thread_;
 };
@@ -120,6 +129,25 @@ TEST_F(RealNetwork, AWriteOnAReusedConnectionThatDiesIsNotSentAgain) {
   Await(send("GET"));
   EXPECT_EQ(Await(send("GET")).status, 200);
   EXPECT_EQ(server.requests, 5);
+}
+
+// libcurl connects again to send the request anew, and that is refused: the request still arrived once.
+TEST_F(RealNetwork, ARequestThatArrivedIsNotCalledUnsentWhenTheReconnectIsRefused) {
+  HangUpServer server(true);
+  CurlTransport transport;
+  const auto send = [&] {
+    return transport.Send(
+        {.scheme = "http", .host = "127.0.0.1", .port = server.port, .method = "POST", .target = "/"});
+  };
+  Await(send());
+  try {
+    Await(send());
+    ADD_FAILURE() << "the second request was answered";
+  } catch (const UnsentRequestException& error) {
+    ADD_FAILURE() << "an applied request was called unsent: " << error.what();
+  } catch (const TransportException&) {
+  }
+  EXPECT_EQ(server.requests, 2);
 }
 
 }  // namespace
