@@ -35,9 +35,20 @@ void RequireConsumable(const std::string& id) {
   Require(Wallet::FindConsumable(id), Status::InvalidArgument, "Unknown consumable.");
 }
 
+// A change that names a key is applied once per player; a repeat is a success that answers the balances as
+// they stand. The key goes in the same transaction as the change, so a refused change leaves it unused.
+bool IsRepeat(Call& call) {
+  const std::string key = call.body.Text("key", 0, Rules::kMaxIdBytes);
+  if (key.empty()) return false;
+  call.db.Run("DELETE FROM applied_keys WHERE user_id = ? AND create_time < ?",
+              {call.userId, call.now - Rules::kAppliedKeySeconds});
+  return !call.db.Run("INSERT OR IGNORE INTO applied_keys VALUES (?, ?, ?)", {call.userId, key, call.now});
+}
+
 Json Grant(Call& call) {
   Require(call.body.Texts("collectable_ids").empty(), Status::InvalidArgument, "Unknown collectable.");
   Wallet wallet(call.db, call.userId);
+  if (IsRepeat(call)) return wallet.DescribeUpdate();
   for (const auto& [id, count] : call.body.Counts("currencies", -Rules::kMaxBalance, Rules::kMaxBalance)) {
     Require(Wallet::IsCurrency(id), Status::InvalidArgument, "Unknown currency.");
     wallet.Add({id, count});
@@ -52,6 +63,7 @@ Json Grant(Call& call) {
 Json Consume(Call& call) {
   const bool overconsume = call.body.Flag("overconsume");
   Wallet wallet(call.db, call.userId);
+  if (IsRepeat(call)) return wallet.DescribeUpdate();
   for (const auto& [id, count] : call.body.Counts("consumables", 0, Rules::kMaxBalance)) {
     RequireConsumable(id);
     wallet.Spend({id, overconsume ? std::min(count, wallet.Count(id)) : count});
@@ -84,6 +96,7 @@ Json PurchaseStoreItem(Call& call) {
   Require(item != std::end(Rules::kStoreItems), Status::InvalidArgument, "Unknown store item.");
 
   Wallet wallet(call.db, call.userId);
+  if (IsRepeat(call)) return wallet.DescribeUpdate();
   if (item->sku.empty())
     wallet.Spend(item->price);
   else

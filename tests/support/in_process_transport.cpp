@@ -29,8 +29,9 @@ Task<HttpResponse> InProcessTransport::Send(HttpRequest request) {
     outcome.SetException(std::make_exception_ptr(Nakama::TransportException(reason)));
   };
 
-  if (arrival + oneWay > kTimeoutSeconds)
+  if (arrival + oneWay > kTimeoutSeconds || fault.swallow)
     Scheduler::Get().After(kTimeoutSeconds, [fail] { fail("The request timed out."); });
+  if (fault.swallow) return outcome.GetTask();
   Scheduler::Get().After(arrival, [=, this] {
     if (fault.refuse)
       return outcome.SetException(

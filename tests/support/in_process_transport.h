@@ -22,6 +22,8 @@ class InProcessTransport final : public Nakama::Transport {
     double delaySeconds = 0;
     // The backend applies the request, and the connection breaks before the reply.
     bool loseReply = false;
+    // The request is lost on its way, and the caller waits for the time-out.
+    bool swallow = false;
     // Answered in the backend's place; the backend never sees the request.
     std::optional<Nakama::HttpResponse> answer = {};
     // The backend applies the request, and this arrives in place of its reply.

@@ -30,7 +30,7 @@ void MainViewPanel::OnDisable() {
 Task<> MainViewPanel::ShowDay() {
   GameCoordinator& game = GameCoordinator::Instance();
   try {
-    currentDay = co_await game.dataSystem->GetLevel();
+    currentDay = co_await game.mergeSystem->GetDayToPlay();
     if (!IsAlive()) co_return;
     dayBtnText->SetText(fmt::format("DAY\n{0}", currentDay));
     const bool completed = co_await game.mergeSystem->CheckIfLastDayWasCompleted();

@@ -24,7 +24,9 @@
 #include "kit/systems/custom_logger.h"
 #include "kit/systems/systems.h"
 #include "platform/core/strings.h"
+#include "platform/core/waits.h"
 #include "platform/device/screen.h"
+#include "platform/engine.h"
 #include "platform/scene/world.h"
 #include "services/accounts/apple_system.h"
 #include "services/accounts/custom_facebook_system.h"
@@ -223,6 +225,10 @@ void GameCoordinator::OnApplicationFocus(bool hasFocus) {
 
 void GameCoordinator::OnApplicationQuit() {
   if (UISystem) UISystem->Object().SetActive(false);
+  // What the backend has yet to acknowledge gets one more try before the game goes; the rest waits in the
+  // profile for the next start.
+  if (nakamaSystem && nakamaSystem->IsInitialized())
+    Engine::Get().HoldQuitFor(IgnoreFailure(nakamaSystem->Writes().SendNow()));
   if (systems) systems->ShutdownAsync();
 }
 

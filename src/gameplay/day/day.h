@@ -71,6 +71,8 @@ struct Day {
   int likesObtained = 0;
   bool isCompleted = false;
   int totalDayReward = 0;
+  // Items sold so far, which names each sale's payment.
+  int salesMade = 0;
   std::vector<std::string> itemIdsOnScene;
   // Keyed by their names, in the order of kSpawnerNames.
   std::vector<SpawnerBoxDataRef> spawnerBoxDataDic;

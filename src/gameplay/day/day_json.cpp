@@ -83,7 +83,7 @@ static void ReadMembers(const JsonReader& read, Day& day) {
   read("dayNumber", day.dayNumber)("orders", day.orders)("currentOrderIndex", day.currentOrderIndex);
   read("likesObtained", day.likesObtained)("isCompleted", day.isCompleted);
   read("totalDayReward", day.totalDayReward)("itemIdsOnScene", day.itemIdsOnScene);
-  read("spawnerBoxDataDic", stored);
+  read("salesMade", day.salesMade)("spawnerBoxDataDic", stored);
   for (size_t i = 0; i < std::size(kSpawnerNames); ++i) {
     if (!stored.boxes[i])
       throw FormatException(std::string("The day lacks the box ") + kSpawnerNames[i] + ".");
@@ -105,7 +105,8 @@ void CheckPlayable(const Day& day) {
   Require(!day.orders.empty(), "The day has no orders.");
   Require(day.currentOrderIndex >= 0 && day.currentOrderIndex <= int(day.orders.size()),
           "The day's order index is out of range.");
-  Require(day.likesObtained >= 0 && day.totalDayReward >= 0, "The day's earnings are negative.");
+  Require(day.likesObtained >= 0 && day.totalDayReward >= 0 && day.salesMade >= 0,
+          "The day's earnings are negative.");
   for (const Order& order : day.orders) {
     Require(!order.items.empty() && std::ranges::all_of(order.ItemsIDs, IsItemId),
             "An order of the day cannot be fulfilled.");
@@ -123,14 +124,17 @@ std::string DayToJson(const Day& day) {
   Json orders = Json::array(), boxes = Json::object();
   for (const Order& order : day.orders) orders.push_back(ToJson(order));
   for (const auto& box : day.spawnerBoxDataDic) boxes[box->name] = ToJson(*box);
-  return ToJsonText({{"dayNumber", day.dayNumber},
-                     {"orders", orders},
-                     {"currentOrderIndex", day.currentOrderIndex},
-                     {"likesObtained", day.likesObtained},
-                     {"isCompleted", day.isCompleted},
-                     {"totalDayReward", day.totalDayReward},
-                     {"itemIdsOnScene", day.itemIdsOnScene},
-                     {"spawnerBoxDataDic", boxes}});
+  Json json = {{"dayNumber", day.dayNumber},
+               {"orders", orders},
+               {"currentOrderIndex", day.currentOrderIndex},
+               {"likesObtained", day.likesObtained},
+               {"isCompleted", day.isCompleted},
+               {"totalDayReward", day.totalDayReward},
+               {"itemIdsOnScene", day.itemIdsOnScene},
+               {"spawnerBoxDataDic", boxes}};
+  // Left out while there is none, as in the saves of builds that did not count them.
+  if (day.salesMade > 0) json["salesMade"] = day.salesMade;
+  return ToJsonText(json);
 }
 
 DayRef DayFromJson(std::string_view text) {

@@ -112,10 +112,12 @@ void GameManager::showMergePath(const std::string& item, bool sellable) {
   mergePathUI->set(icons, level, sellable ? SalePrice(level) : MergePathUI::kNotForSale);
 }
 
-void GameManager::commitOrderPrize(int rewards) { Session().PayAndSave(*currentDayData(), rewards); }
+void GameManager::commitOrderPrize(int rewards) {
+  Session().PayAndSave(*currentDayData(), rewards, MergeSystem::Earning::Order);
+}
 
 void GameManager::commitSoldItemPrize(const std::string&, int prize) {
-  Session().PayAndSave(*currentDayData(), prize);
+  Session().PayAndSave(*currentDayData(), prize, MergeSystem::Earning::Sale);
 }
 
 void GameManager::refillSpawner(SpawnerBoxDataRef spawnerObj) {

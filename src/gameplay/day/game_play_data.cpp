@@ -4,13 +4,17 @@
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/general_popup.h"
 #include "frame/ui/ui_system.h"
+#include "gameplay/day/write_lanes.h"
 #include "kit/adapters/utilities.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/leaderboard_metadata.h"
 #include "kit/backend/leaderboards_nakama_system.h"
+#include "kit/backend/nakama_system.h"
 #include "kit/backend/team_nakama_system.h"
 #include "kit/systems/custom_logger.h"
+#include "platform/core/waits.h"
 #include "platform/device/host.h"
+#include "platform/engine.h"
 
 namespace Vorne::Client {
 
@@ -48,7 +52,7 @@ void ShowNotSavedPopup() {
   GameCoordinator::Instance().UISystem->ShowPopup(PopupType::GeneralPopup, [](IPopup& shown) {
     auto& popup = shown.As<GeneralPopup>();
     popup.SetSize(1200, 600);
-    popup.SetContent("Network Error", "Prgoress cannot be saved while in offline mode", GeneralPopup::Dismiss,
+    popup.SetContent("Network Error", "Progress cannot be saved while in offline mode", GeneralPopup::Dismiss,
                      "Ok", GeneralPopup::Dismiss);
     popup.SetSortingOrder(99);
   });
@@ -75,18 +79,25 @@ Task<int> GamePlayData::GetCurrentDayNumber() {
 }
 
 Task<> GamePlayData::SetDay(int nextDay, int likes) {
+  const GameCoordinator& coordinator = GameCoordinator::Instance();
+  Nakama::PendingWrites& writes = coordinator.nakamaSystem->Writes();
+  const Task<std::string> landed = writes.Add({.kind = Nakama::PendingWrite::Kind::Score,
+                                               .target = kBoard,
+                                               .body = Metadata(likes).ToJson(),
+                                               .score = nextDay,
+                                               .lane = WriteLanes::kScore});
+  Engine::Get().HoldQuitFor(WhenDone(landed));
   try {
-    co_await WriteDay(nextDay, likes);
+    co_await writes.SendNow({WriteLanes::kScore});
   } catch (const std::exception&) {
     ShowNotSavedPopup();
   }
-}
-
-Task<> GamePlayData::WriteDay(int nextDay, int likes) {
-  const Boards boards = GameCoordinator::Instance().leaderboardsNakamaSystem;
-  const auto write = boards->WriteScore(kBoard, nextDay, 0, Metadata(likes).ToJson());
-  TryRefresh(boards);
-  co_await write;
+  try {
+    co_await landed;
+  } catch (const std::exception& error) {
+    coordinator.logger->Warn(Describe(error));
+  }
+  co_await TryRefresh(coordinator.leaderboardsNakamaSystem);
 }
 
 }  // namespace Vorne::Client

@@ -11,9 +11,11 @@
 #include "gameplay/day/day_json.h"
 #include "gameplay/day/game_play_data.h"
 #include "gameplay/day/merge_analytics_system.h"
+#include "gameplay/day/write_lanes.h"
 #include "gameplay/tutorial/ftue_system.h"
 #include "kit/backend/economy_nakama_system.h"
-#include "platform/backend/transport.h"
+#include "kit/backend/nakama_system.h"
+#include "platform/core/random.h"
 #include "platform/core/waits.h"
 #include "platform/device/preferences.h"
 #include "platform/engine.h"
@@ -24,27 +26,33 @@ namespace Vorne::Client {
 
 namespace {
 
-// A backend that is being restarted refuses connections for a moment. A request that it never saw is sent
-// again, as it cannot count twice; one that may have been applied is not.
-template <class Send>
-Task<> SendUntilSeen(Send send) {
-  constexpr int kAttempts = 12;
-  constexpr double kPauseSeconds = 5;
-  for (int attempt = 1;; ++attempt) {
-    try {
-      co_await send();
-      co_return;
-    } catch (const Nakama::UnsentRequestException&) {
-      if (attempt == kAttempts) throw;
-    }
-    co_await Delay(kPauseSeconds);
-  }
-}
-
 constexpr const char* kSaveCollection = "saves";
 constexpr const char* kSpawnerCategory = "spawner";
 
 GameCoordinator& Services() { return GameCoordinator::Instance(); }
+
+// A save that found another in its place keeps whichever day is further on: a later day, a completed one,
+// more orders or more sales. A tie keeps the newer.
+bool IsFurtherOn(const Day& day, const Day& than) {
+  const auto progress = [](const Day& of) {
+    return std::tuple(of.dayNumber, of.isCompleted, of.currentOrderIndex, of.salesMade);
+  };
+  return progress(day) > progress(than);
+}
+
+bool KeepsStoredDay(const Nakama::PendingWrite& mine, const std::string& stored) {
+  try {
+    return IsFurtherOn(*DayFromJson(stored), *DayFromJson(mine.body));
+  } catch (const FormatException&) {
+    return false;
+  }
+}
+
+std::string KeyOf(const Day& day, const std::string& what) {
+  return fmt::format("day-{}-{}", day.dayNumber, what);
+}
+
+Task<> Landing(Task<std::string> landed) { co_await landed; }
 
 // Keeps the game from quitting under a write whose failure is not the player's concern. Never fails.
 Task<> SeeThrough(Task<> write) {
@@ -80,7 +88,9 @@ bool IsReviewMoment(int dayNumber) {
 MergeSystem::MergeSystem(std::shared_ptr<Roz::NakamaSystem> nakama,
                          std::shared_ptr<Roz::EconomyNakamaSystem> economy,
                          std::shared_ptr<Roz::ILogger> logger)
-    : nakama_(std::move(nakama)), economy_(std::move(economy)), _logger(std::move(logger)) {}
+    : nakama_(std::move(nakama)), economy_(std::move(economy)), _logger(std::move(logger)) {
+  nakama_->Writes().KeepsStored = KeepsStoredDay;
+}
 
 Task<> MergeSystem::InitializeAsync() {
   if (!orderCreator_) orderCreator_.emplace();
@@ -123,10 +133,10 @@ Task<> MergeSystem::StartGame() {
 }
 
 Task<> MergeSystem::PrepareDay() {
-  // What the last day still has to tell the backend comes first, since the reads below depend on it.
-  co_await scoreWrite_;
-  co_await save_;
-  co_await ConsumeSpawner();
+  // What the last day still has to tell the backend comes first, since the reads below depend on it. The
+  // score does not: the saved day tells the number too.
+  ConsumeSpawner();
+  co_await nakama_->Writes().SendNow({WriteLanes::kEconomy, WriteLanes::kDaySave});
   if (economy_->StoreItems().empty()) co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
 
   const int dayNumber = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
@@ -134,9 +144,10 @@ Task<> MergeSystem::PrepareDay() {
   if (!Services().FtueSystem()->IsFtueFinished()) AskForTutorialItem(_currentDay->orders.front());
 }
 
+// The day of this run is the latest, whether or not its save has landed yet.
 Task<bool> MergeSystem::CheckIfLastDayWasCompleted() {
+  if (_currentDay) co_return _currentDay->isCompleted;
   try {
-    co_await save_;
     const DayRef saved = co_await LoadDayData();
     co_return !saved || saved->isCompleted;
   } catch (const std::exception&) {
@@ -144,14 +155,24 @@ Task<bool> MergeSystem::CheckIfLastDayWasCompleted() {
   }
 }
 
+Task<int> MergeSystem::GetDayToPlay() {
+  int dayNumber = 1;
+  try {
+    dayNumber = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
+  } catch (const std::exception&) {
+    if (!_currentDay) throw;
+  }
+  DayRef last = _currentDay;
+  if (!last) last = co_await LoadDayData();
+  if (!last) co_return dayNumber;
+  co_return last->isCompleted ? std::max(dayNumber, last->dayNumber + 1) : last->dayNumber;
+}
+
 Task<DayRef> MergeSystem::GetDayData(int dayNumber) {
   const DayRef loaded = co_await LoadDayData();
-  if (loaded && loaded->isCompleted && loaded->dayNumber >= dayNumber) {
-    // The completion's score never reached the board. Without it, the completed day would be played and
-    // paid again. Its likes are in the wallet by now, which the score's metadata adds.
-    dayNumber = loaded->dayNumber + 1;
-    co_await Services().dataSystem->gamePlayData->WriteDay(dayNumber, 0);
-  }
+  // The completion's score may not be on the board yet. Without this, the completed day would be played
+  // and paid again.
+  if (loaded && loaded->isCompleted) dayNumber = std::max(dayNumber, loaded->dayNumber + 1);
   const bool resumes = loaded && !loaded->isCompleted;
   if (resumes) Services().analytics->DayStarted(std::to_string(dayNumber));
   const DayRef day = resumes ? loaded : orderCreator_->GetCurrentDayInfo(dayNumber);
@@ -172,6 +193,10 @@ Task<DayRef> MergeSystem::LoadDayData() {
     report(error);
     throw;
   }
+  // With no save under way, the next one expects what this found.
+  if (!nakama_->Writes().HasPending(WriteLanes::kDaySave))
+    nakama_->Writes().KnowVersion(kSaveCollection, Constants::STORATE_DAY_PROGRESS_KEY,
+                                  stored.Objects.empty() ? "" : stored.Objects.front().Version);
   try {
     co_return stored.Objects.empty() ? nullptr : DayFromJson(stored.Objects.front().Value);
   } catch (const FormatException& error) {
@@ -180,16 +205,14 @@ Task<DayRef> MergeSystem::LoadDayData() {
   }
 }
 
-void MergeSystem::SaveDayData(const Day& currentDayData) {
-  save_ = SeeThrough(WriteAfter(save_, DayToJson(currentDayData)));
-}
+void MergeSystem::SaveDayData(const Day& currentDayData) { Send({SaveWrite(currentDayData)}); }
 
-Task<> MergeSystem::WriteAfter(Task<> earlierSave, std::string json) {
-  co_await earlierSave;
-  co_await SendUntilSeen([nakama = nakama_, json = std::move(json)] {
-    return nakama->Client().WriteStorageObjectsAsync(
-        nakama->Session(), {{kSaveCollection, Constants::STORATE_DAY_PROGRESS_KEY, json}});
-  });
+Nakama::PendingWrite MergeSystem::SaveWrite(const Day& day) const {
+  return {.kind = Nakama::PendingWrite::Kind::Storage,
+          .target = kSaveCollection,
+          .key = Constants::STORATE_DAY_PROGRESS_KEY,
+          .body = DayToJson(day),
+          .lane = WriteLanes::kDaySave};
 }
 
 void MergeSystem::SetPersistentDataFromPreviousDay(Day& day, const Day* loadedDay) const {
@@ -206,33 +229,20 @@ void MergeSystem::SetPersistentDataFromPreviousDay(Day& day, const Day* loadedDa
   }
 }
 
-Task<> MergeSystem::ConsumeSpawner() {
-  const Task<> flush = ConsumeAfter(flush_);
-  flush_ = SeeThrough(flush);
-  return flush;
-}
+void MergeSystem::ConsumeSpawner() { Send(TakeUse()); }
 
-Task<> MergeSystem::ConsumeAfter(Task<> earlierFlush) {
-  co_await earlierFlush;
-  if (!_currentDay) co_return;
-
-  if (countsInDoubt_) {
-    co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
-    // Only a fall can come from the doubtful report. A rise is a refill, which must not count as use.
-    for (auto& [box, known] : _spawnersSinceLastConsumption) known = std::min(known, EconomyCount(box));
-    countsInDoubt_ = false;
-  }
-
+MergeSystem::Writes MergeSystem::TakeUse() {
+  if (!_currentDay) return {};
   Roz::Amounts used;
   for (const auto& box : _currentDay->spawnerBoxDataDic)
-    if (const int uses = _spawnersSinceLastConsumption[box->name] - box->currentCount; uses > 0)
+    if (const int uses = _spawnersSinceLastConsumption[box->name] - box->currentCount; uses > 0) {
       used[box->name] = uses;
-  if (used.empty()) co_return;
-
-  countsInDoubt_ = true;
-  co_await economy_->ConsumeAsync(used, false);
-  countsInDoubt_ = false;
-  for (const auto& [box, uses] : used) _spawnersSinceLastConsumption[box] -= int(uses);
+      _spawnersSinceLastConsumption[box->name] -= uses;
+    }
+  // A use is no payment: the same order played again uses the boxes again, so each report has a key of its
+  // own.
+  if (used.empty()) return {};
+  return {Roz::EconomyNakamaSystem::ConsumeWrite(used, FreshUuid(), WriteLanes::kEconomy)};
 }
 
 int MergeSystem::EconomyCount(const std::string& box) const {
@@ -240,26 +250,47 @@ int MergeSystem::EconomyCount(const std::string& box) const {
   return consumable == economy_->Consumables().end() ? 0 : int(consumable->second->Count());
 }
 
-Task<> MergeSystem::GrantCurrencies(int coins, int likes, int stars) {
-  co_await SendUntilSeen([economy = economy_, coins, likes, stars] {
-    return economy->GrantAsync({{Constants::WALLET_COINS, coins},
-                                {Constants::WALLET_LIKES, likes},
-                                {Constants::WALLET_STARS, stars}});
-  });
+Nakama::PendingWrite MergeSystem::GrantWrite(int coins, int likes, int stars, const std::string& key) const {
+  return Roz::EconomyNakamaSystem::GrantWrite(
+      {{Constants::WALLET_COINS, coins}, {Constants::WALLET_LIKES, likes}, {Constants::WALLET_STARS, stars}},
+      key, WriteLanes::kEconomy);
+}
+
+void MergeSystem::Send(Writes writes) {
+  if (writes.empty()) return;
+  const auto landed = nakama_->Writes().Add(writes);
+  for (size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i].target == Roz::EconomyNakamaSystem::RpcIdGrant)
+      SeeThrough(GrantCurrencies(landed[i]));
+    else if (writes[i].target == Roz::EconomyNakamaSystem::RpcIdConsume)
+      SeeThrough(economy_->MergeLanded(landed[i]));
+    else
+      SeeThrough(Landing(landed[i]));
+  }
+}
+
+Task<> MergeSystem::GrantCurrencies(Task<std::string> landed) {
+  co_await economy_->MergeLanded(std::move(landed));
   co_await economy_->RefreshWalletAsync();
   CustomEvents::Get().WalletUpdated.Raise();
 }
 
-void MergeSystem::AddCoins(int coins) {
-  SeeThrough(GrantCurrencies(coins, 0, 0));
-  ConsumeSpawner();
+void MergeSystem::AddCoins(int coins, const std::string& key) {
+  Writes writes = {GrantWrite(coins, 0, 0, key)};
+  std::ranges::move(TakeUse(), std::back_inserter(writes));
+  Send(std::move(writes));
 }
 
-void MergeSystem::PayAndSave(const Day& day, int coins) {
-  AddCoins(coins);
+void MergeSystem::PayAndSave(Day& day, int coins, Earning earning) {
+  const std::string key = earning == Earning::Order
+                              ? KeyOf(day, fmt::format("order-{}", day.currentOrderIndex))
+                              : KeyOf(day, fmt::format("sale-{}", ++day.salesMade));
+  Writes writes = {GrantWrite(coins, 0, 0, key)};
+  std::ranges::move(TakeUse(), std::back_inserter(writes));
   // As when the day is left, the tutorial's day is not kept: it starts over.
   if (day.currentOrderIndex < int(day.orders.size()) && Services().FtueSystem()->IsFtueFinished())
-    SaveDayData(day);
+    writes.push_back(SaveWrite(day));
+  Send(std::move(writes));
 }
 
 Task<> MergeSystem::RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
@@ -267,7 +298,8 @@ Task<> MergeSystem::RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnCo
   const auto ui = Services().UISystem;
   ui->ShowOverlay(OverlayType::LoadingOverlay);
   try {
-    co_await ConsumeSpawner();
+    ConsumeSpawner();
+    co_await nakama_->Writes().SendNow({WriteLanes::kEconomy});
   } catch (const std::exception&) {
     ui->HideOverlay(OverlayType::LoadingOverlay);
     ui->ShowPopup(PopupType::ErrorPopup);
@@ -292,10 +324,9 @@ void MergeSystem::OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner) {
 
 void MergeSystem::OnDayCompleted(const DayRef& currentDay) {
   Day& day = *currentDay;
-  scoreWrite_ = SeeThrough(Services().dataSystem->gamePlayData->SetDay(day.dayNumber + 1, day.likesObtained));
+  Services().dataSystem->gamePlayData->SetDay(day.dayNumber + 1, day.likesObtained);
   day.isCompleted = true;
-  SaveDayData(day);
-  SeeThrough(GrantCurrencies(0, day.likesObtained, 1));
+  Send({SaveWrite(day), GrantWrite(0, day.likesObtained, 1, KeyOf(day, "completed"))});
   if (IsReviewMoment(day.dayNumber)) Services().inAppReviewSystem->RateAppHappyMoment();
   Services().analytics->DayFinished(day.dayNumber, day.totalDayReward, day.likesObtained,
                                     VorneFPS::CurrentAvgFPS());
@@ -304,8 +335,9 @@ void MergeSystem::OnDayCompleted(const DayRef& currentDay) {
 
 void MergeSystem::OnDayExited(const DayRef& currentDay) {
   if (currentDay->isCompleted) return;
-  ConsumeSpawner();
-  SaveDayData(*currentDay);
+  Writes writes = TakeUse();
+  writes.push_back(SaveWrite(*currentDay));
+  Send(std::move(writes));
 }
 
 }  // namespace Vorne::Client

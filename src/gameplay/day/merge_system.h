@@ -3,10 +3,12 @@
 // The day session: it starts a day from the backend's records, grants what the day earns, reports the use of
 // the spawn boxes to the economy and saves the day.
 //
-// Its writes run detached. Saves go out one after another, as do reports of box use; quitting and the next
-// day's start wait for both. The day is saved with each paid order and sale, so that a game that dies
-// resumes after what it was paid for. A grant or save whose connection was refused, as while the backend
-// restarts, is sent again for a minute.
+// Its writes are the backend session's pending writes: each is kept in the profile and sent until it lands,
+// across kills of the game, and nothing waits for them but the next day's start and quitting. A grant
+// names what it pays for (an order, a sale, a day's completion), taken from the day, so the backend pays it
+// once however often it arrives. The day is saved with each paid order and sale, in the same step as the
+// grant, so a game that dies resumes after what it was paid for; each save expects the version that the one
+// before left, and where another got there first the further day stays.
 
 #include <functional>
 #include <map>
@@ -14,6 +16,7 @@
 
 #include "gameplay/day/order_creator.h"
 #include "kit/systems/roles.h"
+#include "platform/backend/pending_writes.h"
 namespace Vorne::Roz {
 class EconomyNakamaSystem;
 class NakamaSystem;
@@ -48,29 +51,42 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // Offers to refill an empty box. One of the two callbacks follows, unless the player leaves the day.
   Task<> RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
                        std::function<void()> OnPopupClosed);
-  void AddCoins(int coins);
-  // Grants coins earned in the day (a delivered order's, a sale's) and, in the same step, saves the day as it
-  // stands after them, so that a game that dies afterwards does not earn them again. The day's last order is
-  // saved with its completion.
-  void PayAndSave(const Day& day, int coins);
+  // What coins are paid for, which names the payment.
+  enum class Earning { Order, Sale };
+
+  // Grants the coins under `key` and reports the boxes' use, both kept until they land.
+  void AddCoins(int coins, const std::string& key);
+  // Grants coins earned in the day (the order just delivered, or a sale, which it counts) and, in the same
+  // step, saves the day as it stands after them, so that a game that dies afterwards does not earn them
+  // again. The day's last order is saved with its completion.
+  void PayAndSave(Day& day, int coins, Earning earning);
+  // The day that Play starts: the unfinished one, or the one after the last completed, which the board may
+  // not show yet. Fails only when nothing tells.
+  Task<int> GetDayToPlay();
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);
 
  private:
+  using Writes = std::vector<Nakama::PendingWrite>;
+
   Task<> PrepareDay();
-  // A completed day whose score is not on the board yet gets it written first; until that lands, no day
-  // starts.
+  // A completed day that is further than the board's number gives the next.
   Task<DayRef> GetDayData(int dayNumber);
   // Null for a save that is absent or unusable; fails when the backend does not answer.
   Task<DayRef> LoadDayData();
   void SaveDayData(const Day& currentDayData);
-  Task<> WriteAfter(Task<> earlierSave, std::string json);
+  Nakama::PendingWrite SaveWrite(const Day& day) const;
   void SetPersistentDataFromPreviousDay(Day& day, const Day* loadedDay) const;
 
-  Task<> ConsumeSpawner();
-  Task<> ConsumeAfter(Task<> earlierFlush);
-  Task<> GrantCurrencies(int coins, int likes, int stars);
+  // Reports the use of the boxes since the last report, without waiting.
+  void ConsumeSpawner();
+  // The boxes' use since the last report, which from now on counts as reported.
+  Writes TakeUse();
+  Nakama::PendingWrite GrantWrite(int coins, int likes, int stars, const std::string& key) const;
+  // Keeps the writes and follows each to its landing.
+  void Send(Writes writes);
+  Task<> GrantCurrencies(Task<std::string> landed);
   void OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner);
   int EconomyCount(const std::string& box) const;
 
@@ -79,13 +95,10 @@ class MergeSystem final : public Roz::IInitializeSystem,
   std::shared_ptr<Roz::ILogger> _logger;
   std::optional<OrderCreator> orderCreator_;
   DayRef _currentDay;
-  // The count that the economy is known to hold for each box. What a box has less is use not yet reported.
+  // The count that the economy will hold for each box once the reports under way land. What a box has less
+  // is use not yet reported.
   std::map<std::string, int> _spawnersSinceLastConsumption;
-  // The last report failed, and may or may not have been applied.
-  bool countsInDoubt_ = false;
   bool starting_ = false;
-  // The latest of each kind of write. They never fail.
-  Task<> scoreWrite_, save_, flush_;
 };
 
 }  // namespace Vorne::Client

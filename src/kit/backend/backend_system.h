@@ -26,14 +26,14 @@ class BackendSystem : public IInitializeSystem, public std::enable_shared_from_t
     return Read<Reply>(nakama_->CallAsync(rpcId, body));
   }
 
-  std::shared_ptr<NakamaSystem> nakama_;
-
- private:
   template <class Reply>
   static Task<Reply> Read(Task<std::string> payload) {
     co_return JsonReader::Parse<Reply>(co_await payload);
   }
 
+  std::shared_ptr<NakamaSystem> nakama_;
+
+ private:
   bool initialized_ = false;
 };
 

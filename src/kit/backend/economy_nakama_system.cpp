@@ -71,6 +71,20 @@ Task<> Weigh(std::shared_ptr<Poll> poll, Task<PlacementStatus> call) {
   poll->timer.Cancel();
 }
 
+Json GrantBody(const Amounts& currencies, const Amounts& consumables,
+               const std::vector<std::string>& collectableIds) {
+  return {{"currencies", currencies}, {"consumables", consumables}, {"collectable_ids", collectableIds}};
+}
+
+Json ConsumeBody(const Amounts& consumables, bool overconsume) {
+  return {{"consumables", consumables}, {"overconsume", overconsume}};
+}
+
+Json WithKey(Json body, const std::string& key) {
+  if (!key.empty()) body["key"] = key;
+  return body;
+}
+
 }  // namespace
 
 void EconomyNakamaSystem::OnInitialize() { MergeWallet(WalletOf(*nakama_->Account())); }
@@ -107,21 +121,38 @@ Task<> EconomyNakamaSystem::RefreshAsync(StoreType store) {
 }
 
 Task<> EconomyNakamaSystem::GrantAsync(Amounts currencies, Amounts consumables,
-                                       std::vector<std::string> collectableIds) {
-  return MergeChange(Call<EconomyUpdateAck>(
-      RpcIdGrant,
-      {{"currencies", currencies}, {"consumables", consumables}, {"collectable_ids", collectableIds}}));
-}
-
-Task<> EconomyNakamaSystem::ConsumeAsync(Amounts consumables, bool overconsume) {
+                                       std::vector<std::string> collectableIds, std::string key) {
   return MergeChange(
-      Call<EconomyUpdateAck>(RpcIdConsume, {{"consumables", consumables}, {"overconsume", overconsume}}));
+      Call<EconomyUpdateAck>(RpcIdGrant, WithKey(GrantBody(currencies, consumables, collectableIds), key)));
 }
 
-Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt) {
+Task<> EconomyNakamaSystem::ConsumeAsync(Amounts consumables, bool overconsume, std::string key) {
+  return MergeChange(
+      Call<EconomyUpdateAck>(RpcIdConsume, WithKey(ConsumeBody(consumables, overconsume), key)));
+}
+
+Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt,
+                                                   std::string key) {
   const std::string payload = PayloadOf(receipt);
   const Json body = {{"item_id", itemId}, {"receipt", payload}, {"store_type", int(store)}};
-  co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, body));
+  co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, WithKey(body, key)));
+}
+
+Nakama::PendingWrite EconomyNakamaSystem::GrantWrite(Amounts currencies, std::string key, std::string lane) {
+  return {.target = RpcIdGrant,
+          .body = ToJsonText(WithKey(GrantBody(currencies, {}, {}), key)),
+          .lane = std::move(lane)};
+}
+
+Nakama::PendingWrite EconomyNakamaSystem::ConsumeWrite(Amounts consumables, std::string key,
+                                                       std::string lane) {
+  return {.target = RpcIdConsume,
+          .body = ToJsonText(WithKey(ConsumeBody(consumables, false), key)),
+          .lane = std::move(lane)};
+}
+
+Task<> EconomyNakamaSystem::MergeLanded(Task<std::string> payload) {
+  return MergeChange(Read<EconomyUpdateAck>(std::move(payload)));
 }
 
 Task<DonationRef> EconomyNakamaSystem::RequestDonationAsync(std::string donationId) {

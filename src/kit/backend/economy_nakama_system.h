@@ -45,11 +45,21 @@ class EconomyNakamaSystem final : public BackendSystem {
   // Both at once.
   Task<> RefreshAsync(StoreType store);
 
+  // A change of the wallet may name a key: the backend applies each key once, and answers a repeat as a
+  // success. Without one, each request is applied.
   Task<> GrantAsync(Amounts currencies, Amounts consumables = {},
-                    std::vector<std::string> collectableIds = {});
-  Task<> ConsumeAsync(Amounts consumables, bool overconsume);
+                    std::vector<std::string> collectableIds = {}, std::string key = {});
+  Task<> ConsumeAsync(Amounts consumables, bool overconsume, std::string key = {});
   // The receipt is the app store's JSON, of which "Payload" is sent; empty for an item paid in currencies.
-  Task<> PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt = {});
+  Task<> PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt = {},
+                                std::string key = {});
+
+  // The same changes as writes that are kept until they land (in `lane`), for adding with others. The
+  // reply of each goes to MergeLanded.
+  static Nakama::PendingWrite GrantWrite(Amounts currencies, std::string key, std::string lane);
+  static Nakama::PendingWrite ConsumeWrite(Amounts consumables, std::string key, std::string lane);
+  // Takes in the reply of a change once it lands.
+  Task<> MergeLanded(Task<std::string> payload);
 
   // Null when the reply has none.
   Task<DonationRef> RequestDonationAsync(std::string donationId);

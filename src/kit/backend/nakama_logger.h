@@ -16,6 +16,9 @@ class NakamaLogger final : public Nakama::ILogger {
   void WarnFormat(fmt::string_view format, fmt::format_args args) override {
     logger_->Warn(fmt::vformat(format, args));
   }
+  void ErrorFormat(fmt::string_view format, fmt::format_args args) override {
+    logger_->Error(fmt::vformat(format, args));
+  }
 
  private:
   LoggerRef logger_;

@@ -4,10 +4,13 @@
 #include "platform/core/json.h"
 #include "platform/core/random.h"
 #include "platform/core/waits.h"
+#include "platform/device/profile.h"
 
 namespace Vorne::Roz {
 
 namespace {
+
+constexpr const char* kPendingWritesFile = "pending_writes.json";
 
 Task<std::string> PayloadOf(Task<Nakama::ApiRpc> reply) { co_return (co_await reply).Payload; }
 
@@ -36,6 +39,9 @@ NakamaSystem::NakamaSystem(LoggerRef logger, std::string scheme, std::string hos
           std::make_shared<Nakama::Client>(std::move(scheme), std::move(host), port, std::move(serverKey))),
       authorizer_(authorizer ? std::move(authorizer) : DefaultAuthorizerFunc) {
   client_->Logger = std::make_shared<NakamaLogger>(logger_);
+  // Without a profile, as in a bare kit, they are kept in memory only.
+  writes_ = std::make_shared<Nakama::PendingWrites>(
+      client_, Profile::IsRunning() ? Profile::Get().PathOf(kPendingWritesFile) : "");
 }
 
 Task<> NakamaSystem::InitializeAsync() {
@@ -47,6 +53,10 @@ Task<> NakamaSystem::InitializeAsync() {
     return Authorize(authorizer, client);
   };
   co_await RefreshAsync();
+  writes_->Start([self = weak_from_this()]() -> Nakama::SessionRef {
+    const auto nakama = self.lock();
+    return nakama ? nakama->session_ : nullptr;
+  });
   initialized_ = true;
   logger_->DebugFormat("Initialized session: {0}", UserId());
 }

@@ -4,6 +4,7 @@
 
 #include "kit/systems/event_sink.h"
 #include "platform/backend/client.h"
+#include "platform/backend/pending_writes.h"
 
 namespace Vorne::Roz {
 
@@ -29,6 +30,9 @@ class NakamaSystem final : public IInitializeSystem,
   Task<> InitializeAsync() override;
 
   Nakama::Client& Client() const { return *client_; }
+  // The player's writes that must land. Those of an earlier run are kept in the profile, and all are sent
+  // once the player is signed in.
+  Nakama::PendingWrites& Writes() const { return *writes_; }
   // Null until one was obtained.
   const Nakama::SessionRef& Session() const { return session_; }
   // Null until the first RefreshAsync.
@@ -55,6 +59,7 @@ class NakamaSystem final : public IInitializeSystem,
  private:
   LoggerRef logger_;
   std::shared_ptr<Nakama::Client> client_;
+  std::shared_ptr<Nakama::PendingWrites> writes_;
   AuthorizerFunc authorizer_;
   Nakama::SessionRef session_;
   std::shared_ptr<const Nakama::ApiAccount> account_;

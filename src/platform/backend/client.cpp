@@ -295,15 +295,18 @@ Task<ApiStorageObjects> Client::ReadStorageObjectsAsync(SessionRef session,
   return Read<ApiStorageObjects>(SendAs(session, {"POST", "/v2/storage", Body("object_ids", list)}));
 }
 
-Task<> Client::WriteStorageObjectsAsync(SessionRef session, std::vector<WriteStorageObject> objects) {
+Task<ApiStorageObjectAcks> Client::WriteStorageObjectsAsync(SessionRef session,
+                                                            std::vector<WriteStorageObject> objects) {
   Json list = Json::array();
-  for (const auto& object : objects)
+  for (const auto& object : objects) {
     list.push_back({{"collection", object.Collection},
                     {"key", object.Key},
                     {"value", object.Value},
                     {"permission_read", object.PermissionRead},
                     {"permission_write", object.PermissionWrite}});
-  return Done(SendAs(session, {"PUT", "/v2/storage", Body("objects", list)}));
+    if (!object.Version.empty()) list.back()["version"] = object.Version;
+  }
+  return Read<ApiStorageObjectAcks>(SendAs(session, {"PUT", "/v2/storage", Body("objects", list)}));
 }
 
 Task<ApiLeaderboardRecordList> Client::ListLeaderboardRecordsAsync(SessionRef session,

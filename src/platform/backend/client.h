@@ -30,6 +30,7 @@ class ILogger {
   virtual ~ILogger() = default;
   virtual void InfoFormat(fmt::string_view format, fmt::format_args args) = 0;
   virtual void WarnFormat(fmt::string_view format, fmt::format_args args) = 0;
+  virtual void ErrorFormat(fmt::string_view format, fmt::format_args args) = 0;
 };
 
 // Own it through a shared_ptr, so that calls under way keep it alive.
@@ -68,7 +69,9 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload);
 
   Task<ApiStorageObjects> ReadStorageObjectsAsync(SessionRef session, std::vector<StorageObjectId> ids);
-  Task<> WriteStorageObjectsAsync(SessionRef session, std::vector<WriteStorageObject> objects);
+  // A version that the stored object lacks is refused with status 400, gRPC status 3.
+  Task<ApiStorageObjectAcks> WriteStorageObjectsAsync(SessionRef session,
+                                                      std::vector<WriteStorageObject> objects);
 
   Task<ApiLeaderboardRecordList> ListLeaderboardRecordsAsync(SessionRef session, std::string leaderboardId,
                                                              Ids ownerIds, int limit,

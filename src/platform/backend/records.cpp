@@ -116,6 +116,12 @@ void ReadMembers(const JsonReader& read, ApiChannelMessageList& list) {
 
 void ReadMembers(const JsonReader& read, ApiStorageObjects& list) { read("objects", list.Objects); }
 
+void ReadMembers(const JsonReader& read, ApiStorageObjectAck& ack) {
+  read("collection", ack.Collection)("key", ack.Key)("user_id", ack.UserId)("version", ack.Version);
+}
+
+void ReadMembers(const JsonReader& read, ApiStorageObjectAcks& list) { read("acks", list.Acks); }
+
 void ReadMembers(const JsonReader& read, ApiRpc& reply) { read("payload", reply.Payload); }
 
 }  // namespace Vorne::Nakama

@@ -108,6 +108,8 @@ struct WriteStorageObject {
   std::string Value;
   // 1 is the owner alone.
   int PermissionRead = 1, PermissionWrite = 1;
+  // The write lands only if the stored object has this version ("*": only if there is none). Empty: always.
+  std::string Version = {};
 };
 
 struct ApiStorageObject {
@@ -116,6 +118,15 @@ struct ApiStorageObject {
 
 struct ApiStorageObjects {
   std::vector<ApiStorageObject> Objects;
+};
+
+// What a storage write gave each object.
+struct ApiStorageObjectAck {
+  std::string Collection, Key, UserId, Version;
+};
+
+struct ApiStorageObjectAcks {
+  std::vector<ApiStorageObjectAck> Acks;
 };
 
 struct ApiRpc {
@@ -139,6 +150,8 @@ void ReadMembers(const JsonReader& read, ApiLeaderboardRecord& record);
 void ReadMembers(const JsonReader& read, ApiLeaderboardRecordList& list);
 void ReadMembers(const JsonReader& read, ApiStorageObject& object);
 void ReadMembers(const JsonReader& read, ApiStorageObjects& list);
+void ReadMembers(const JsonReader& read, ApiStorageObjectAck& ack);
+void ReadMembers(const JsonReader& read, ApiStorageObjectAcks& list);
 void ReadMembers(const JsonReader& read, ApiRpc& reply);
 
 }  // namespace Vorne::Nakama

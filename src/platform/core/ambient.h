@@ -16,6 +16,7 @@ class Ambient {
     if (!current_) throw InvalidOperationException("This engine module is not running.");
     return static_cast<T&>(*current_);
   }
+  static bool IsRunning() { return current_ != nullptr; }
 
  protected:
   Ambient() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/startup/constants.h"
+#include "platform/core/random.h"
 
 namespace Vorne::Client::Catalogue {
 
@@ -34,5 +35,7 @@ int64_t CoinPrice(Roz::IStoreItem& item) {
 }
 
 int64_t CoinReward(Roz::IStoreItem& item) { return item.Reward() ? CoinsIn(item.Reward()->Currencies()) : 0; }
+
+std::string PurchaseKey() { return FreshUuid(); }
 
 }  // namespace Vorne::Client::Catalogue

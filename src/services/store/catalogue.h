@@ -29,4 +29,8 @@ std::string Sku(Roz::IStoreItem& item);
 int64_t CoinPrice(Roz::IStoreItem& item);
 int64_t CoinReward(Roz::IStoreItem& item);
 
+// The key of one tap on an item paid in currencies, so that the backend charges a request that arrives
+// twice once.
+std::string PurchaseKey();
+
 }  // namespace Vorne::Client::Catalogue

@@ -121,7 +121,8 @@ Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnCo
 
 Task<bool> RefillPopup::Purchase(std::string itemId, std::string what) {
   try {
-    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType());
+    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {},
+                                                          Catalogue::PurchaseKey());
     co_return true;
   } catch (const std::exception& error) {
     Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,

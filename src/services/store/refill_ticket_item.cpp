@@ -31,7 +31,8 @@ Task<> RefillTicketItem::OnBuyTicketButtonClicked() {
     co_return ShowNotice(
         {.message = "You don't have enough coins!", .size = {{1200, 600}}, .sortingOrder = 50});
   try {
-    co_await game.economyNakamaSystem->PurchaseStoreItemAsync(StoreItem->Id, Constants::GetStoreType());
+    co_await game.economyNakamaSystem->PurchaseStoreItemAsync(StoreItem->Id, Constants::GetStoreType(), {},
+                                                              Catalogue::PurchaseKey());
   } catch (const std::exception& error) {
     co_return game.logger->ErrorFormat("Couldn't buy a ticket, {0}", Roz::LogChannel::Inventory,
                                        Describe(error));

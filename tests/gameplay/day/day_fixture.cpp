@@ -4,6 +4,7 @@
 #include "gameplay/day/day_json.h"
 #include "gameplay/day/order_creator.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "platform/core/strings.h"
 
 namespace Vorne::Testing {
 
@@ -47,6 +48,13 @@ std::shared_ptr<Roz::EconomyNakamaSystem> DayFixture::ReadEconomy() {
 }
 
 int64_t DayFixture::StoredWallet(const std::string& currency) { return ReadEconomy()->Wallet().at(currency); }
+
+int64_t DayFixture::StoredScore() {
+  const auto session = game.SignInPlayer();
+  const auto records = game.Await(game.Api().ListLeaderboardRecordsAsync(
+      session, Constants::USER_LEADERBOARD_GLOBAL_ID, {session->UserId()}, 1));
+  return records.OwnerRecords.empty() ? 0 : ParseInteger(records.OwnerRecords.front().Score).value_or(0);
+}
 
 int64_t DayFixture::StoredBoxA() { return ReadEconomy()->Consumables().at("spawner_A")->Count(); }
 

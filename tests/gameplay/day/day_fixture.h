@@ -26,6 +26,8 @@ class DayFixture : public ::testing::Test {
   Client::DayRef StoredDay();
   int64_t StoredWallet(const std::string& currency);
   int64_t StoredBoxA();
+  // The player's score on the board "user"; 0 without one.
+  int64_t StoredScore();
   // Of the analytics service.
   std::vector<Sdk::Journal::Entry> Events(const std::string& name) const;
 

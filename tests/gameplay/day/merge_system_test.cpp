@@ -1,18 +1,21 @@
+#include "frame/startup/constants.h"
 #include "gameplay/day/day_fixture.h"
 #include "gameplay/day/day_json.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/nakama_system.h"
+#include "platform/backend/pending_writes.h"
 #include "platform/core/json.h"
 #include "platform/device/preferences.h"
 
 namespace Vorne::Testing {
 
 using namespace Client;
+using Nakama::PendingWrites;
 
 namespace {
 
 const std::string kRoll = "R2A1L3";
 constexpr const char* kConsume = "ConsumeAsync";
-constexpr const char* kGrant = "EconomyNakamaSystem.GrantAsync";
 constexpr const char* kBoard = "/v2/leaderboard/user";
 
 class DaySession : public DayFixture {
@@ -126,7 +129,7 @@ TEST_F(DaySession, AGameKilledAfterASaleResumesWithoutTheSoldItem) {
   EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
 }
 
-TEST_F(DaySession, AScoreThatCannotBeWrittenIsSentAgainBeforeTheNextDay) {
+TEST_F(DaySession, AScoreThatCannotBeWrittenHoldsUpNoDayAndLandsLater) {
   const std::pair<const char*, std::function<void()>> waysBack[] = {{"in the same run",
                                                                      [&] {
                                                                        game.Tap("GeneralPopup/Positive");
@@ -142,53 +145,82 @@ TEST_F(DaySession, AScoreThatCannotBeWrittenIsSentAgainBeforeTheNextDay) {
     SCOPED_TRACE(name);
     game.StartEngine();
     ResumeWithReadyOrders(1, day += 10);
-    SpoilNextWrite(kBoard, {.refuse = true});
+    RefuseEvery(kBoard, "POST");
     player.CompleteDay();
     game.Wait(0.5);
-    EXPECT_TRUE(game.Shows("Prgoress cannot be saved while in offline mode"));
+    EXPECT_TRUE(game.Shows("Progress cannot be saved while in offline mode"));
     backToTheMenu();
     game.WaitForScreen(ScreenType::MainMenuScreen);
+    EXPECT_TRUE(game.Shows(fmt::format("DAY\n{}", day + 1)))
+        << "the home page shows the day that Play starts";
 
-    // While the board cannot be written, no day starts.
-    RefuseEvery(kBoard, "POST");
-    game.Tap("MainViewPanel/Play");
-    game.Tap("ErrorPopup/Close");
-    EXPECT_TRUE(game.Find("MainMenuScreen"));
-
-    game.transport->hook = nullptr;
     game.PlayDay();
     EXPECT_EQ(Sight().day, day + 1);
+    game.transport->hook = nullptr;
+    game.Wait(PendingWrites::kLongestPauseSeconds + 1);
+    EXPECT_EQ(StoredScore(), day + 1);
   }
 }
 
-// As while the backend is restarted: a grant that never reached it is sent again, one that may have been
-// applied is not.
-TEST_F(DaySession, AnOrdersCoinsArriveOnceWhetherTheGrantWasRefusedOrItsReplyLost) {
-  ResumeWithReadyOrders(3);
-  RefuseEvery(kGrant);
-  player.DeliverOrder();
-  game.Wait(20);
-  ASSERT_EQ(StoredWallet("coins"), 100);
-  game.transport->hook = nullptr;
-  game.Wait(6);
-  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+// Through a backend that applies a write and loses its reply, a request that is lost on its way, a proxy's
+// 503, a write held up past its deadline and an outage, with the game killed after each: every order is
+// paid once, and the saved day never goes back.
+TEST_F(DaySession, EveryOrderIsPaidOnceAndNoSaveGoesBackThroughAnyFaultAndKill) {
+  // So many starts in a day would ask for a rating, unless the player has given one.
+  constexpr int kRatedYes = 1;
+  Preferences::Get().SetInt(Constants::PP_KEY_RATE_APP_RESPONSE, kRatedYes);
+  ResumeWithReadyOrders(12);
+  const std::pair<const char*, InProcessTransport::Fault> faults[] = {
+      {"the reply is lost", {.loseReply = true}},
+      {"the request is lost", {.swallow = true}},
+      {"a proxy answers 503", {.answer = Nakama::HttpResponse{503, "<html>Service Unavailable</html>"}}},
+      {"the request lands after its deadline", {.delaySeconds = 12}},
+  };
+  for (const auto& [name, fault] : faults)
+    for (const std::string path : {"/v2/rpc/Vorne.Roz.EconomyNakamaSystem.GrantAsync", "/v2/storage"}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, path));
+      SpoilNextWrite(path, fault);
+      player.DeliverOrder();
+      const int next = Sight().orderNumber;
+      game.Wait(0.5);
+      KillAndPlayAgain();
+      EXPECT_EQ(Sight().orderNumber, next);
+    }
 
-  game.transport->Inject(kGrant, {.loseReply = true});
+  // The backend goes away for longer than any pause between tries, and the game is killed meanwhile.
+  game.transport->reachable = false;
   player.DeliverOrder();
-  game.Wait(12);
+  game.Wait(75);
+  player.DeliverOrder();
+  const int next = Sight().orderNumber;
+  game.StopEngine();
+  game.transport->reachable = true;
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().orderNumber, next);
+
+  player.CompleteDay();
+  game.Wait(PendingWrites::kLongestPauseSeconds + 1);
   EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
-  EXPECT_EQ(game.transport->Requests(kGrant).size(), 2 + 20 / 5 + 1) << "each refusal was tried again";
+  EXPECT_EQ(StoredWallet("likes"), StoredDay()->likesObtained);
+  EXPECT_EQ(StoredWallet("stars"), 1);
+  EXPECT_TRUE(StoredDay()->isCompleted);
+  EXPECT_EQ(StoredScore(), 4);
+  EXPECT_EQ(game.Coordinator().nakamaSystem->Writes().Pending().size(), 0u);
 }
 
-TEST_F(DaySession, ASaveThatCouldNotConnectIsSentAgain) {
+TEST_F(DaySession, AWriteThatTheBackendRefusesForGoodIsDropped) {
   ResumeWithReadyOrders(3);
-  RefuseEvery("/v2/storage", "PUT");
+  game.transport->Inject("GrantAsync",
+                         {.answer = Nakama::HttpResponse{400, R"({"code":3,"message":"No."})"}});
   player.DeliverOrder();
-  game.Wait(20);
-  game.transport->hook = nullptr;
-  game.Wait(6);
-  KillAndPlayAgain();
-  EXPECT_EQ(Sight().orderNumber, 2);
+  game.Wait(1);
+  EXPECT_EQ(StoredWallet("coins"), 100);
+  EXPECT_TRUE(game.log.Contains("was refused, and is dropped"));
+  player.DeliverOrder();
+  game.Wait(1);
+  EXPECT_EQ(StoredWallet("coins"), 100 + 2 * kPrize) << "the second order starts a combo";
 }
 
 TEST_F(DaySession, EachUseOfABoxCountsOnce) {
