@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "frame/ui/custom_events.h"
@@ -21,18 +22,24 @@ class Teams : public SocialFixture {
   }
   size_t Polls() const { return Calls("/group?"); }
 
-  // The leader's leave breaks after the successor's two promotions have gone through. The player is told,
-  // waits for a poll and tries again: the team stays with its new leader.
-  void LeaveWhileTheConnectionBreaks(const InProcessTransport::Fault& fault) {
+  // The leader's leave breaks at the request of `where` that comes after `passing` others. The player is
+  // told, waits for a poll and tries again: the team stays with its new leader, and nobody is asked whether
+  // to delete it.
+  void LeaveWhileTheConnectionBreaks(const char* where, const InProcessTransport::Fault& fault, int passing,
+                                     size_t promotions) {
     OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
     const std::string team = self.Found({.name = "Duo"});
     ana.Join(team);
     OpenTeams();
     ViewOwnTeam();
-    transport->Inject("/leave", fault);
+    transport->hook = [where, fault, passing](const Nakama::HttpRequest& request) mutable {
+      const bool matches = request.target.find(where) != std::string::npos;
+      return matches && passing-- == 0 ? fault : InProcessTransport::Fault{};
+    };
     Tap("ViewTeamOverlay/Leave");
     Tap("ErrorPopup/Close");
     EXPECT_EQ(Calls("/promote"), 2);
+    transport->hook = nullptr;
 
     WaitForPoll();
     Tap("ViewTeamOverlay/Leave");
@@ -41,7 +48,7 @@ class Teams : public SocialFixture {
     // What a player who is asked whether to delete does.
     if (Find("GeneralPopup/Positive")) Tap("GeneralPopup/Positive");
     WaitFor("NoTeamPanel");
-    EXPECT_EQ(Calls("/promote"), 2);
+    EXPECT_EQ(Calls("/promote"), promotions);
     EXPECT_EQ(ana.Roster(team), (Roster{{ana.Id(), kSuperadmin}}));
   }
 };
@@ -205,32 +212,54 @@ TEST_F(Teams, JoiningNeedsTheLevelAndSurvivesAFailure) {
   WaitForText("MY TEAM");
 }
 
-TEST_F(Teams, ALeaderWithoutAPlainMemberCanOnlyDelete) {
-  OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
-  const std::string team = self.Found({.name = "Duo"});
-  ana.Join(team);
-  self.Promote(team, ana.Id());
+TEST_F(Teams, OnlyTheLastMemberIsAskedBeforeTheTeamIsDeleted) {
+  OtherPlayer::Self(*this).Found({.name = "Solo"});
   OpenTeams();
   ViewOwnTeam();
   Tap("ViewTeamOverlay/Leave");
   WaitForText("Team will be deleted!");
   Tap("GeneralPopup/Negative");
   Wait(1);
-  EXPECT_EQ(ana.Roster(team).size(), 2);
+  EXPECT_TRUE(Coordinator().teamNakamaSystem->HasTeam());
 
   Tap("ViewTeamOverlay/Leave");
   Tap("GeneralPopup/Positive");
   WaitForText("No teams yet");
   Wait(0.5);
   EXPECT_FALSE(Find("ViewTeamOverlay"));
+  EXPECT_EQ(Calls("/promote"), 0);
+}
+
+TEST_F(Teams, ALeaderWhoseOthersAreAllAdminsHandsOverToOneOfThem) {
+  OtherPlayer ana(*this, "Ana"), ben(*this, "Ben"), self = OtherPlayer::Self(*this);
+  const std::string team = self.Found({.name = "Trio"});
+  for (OtherPlayer* admin : {&ana, &ben}) {
+    admin->Join(team);
+    self.Promote(team, admin->Id());
+  }
+  OpenTeams();
+  ViewOwnTeam();
+  transport->ClearRequests();
+  Tap("ViewTeamOverlay/Leave");
+  Wait(1);
+  EXPECT_FALSE(Shows("Team will be deleted!"));
+  WaitFor("NoTeamPanel");
+  EXPECT_EQ(Calls("/promote"), 1);
+  // The first in the roster's order, which is by id.
+  const auto [first, second] = std::minmax(ana.Id(), ben.Id());
+  EXPECT_EQ(ana.Roster(team), (Roster{{first, kSuperadmin}, {second, kAdmin}}));
 }
 
 TEST_F(Teams, ALeaveThatNeverArrivedIsToldAndTheRetryOnlyLeaves) {
-  LeaveWhileTheConnectionBreaks({.refuse = true});
+  LeaveWhileTheConnectionBreaks("/leave", {.refuse = true}, 0, 2);
 }
 
 TEST_F(Teams, ALeaveWhoseReplyWasLostIsToldAndTheRetryDeletesNothing) {
-  LeaveWhileTheConnectionBreaks({.loseReply = true});
+  LeaveWhileTheConnectionBreaks("/leave", {.loseReply = true}, 0, 2);
+}
+
+TEST_F(Teams, ALeaveCutOffBetweenItsPromotionsIsFinishedByTheRetry) {
+  LeaveWhileTheConnectionBreaks("/promote", {.refuse = true}, 1, 3);
 }
 
 TEST_F(Teams, ASidewaysDragOnTheListTurnsThePage) {

@@ -131,6 +131,7 @@ Task<std::string> Client::Send(Call call, std::string authorization) {
                                                           .authorization = std::move(authorization),
                                                           .body = std::move(call.body)});
   if (response.status != HttpStatus::kOk) throw ErrorOf(response);
+  Answered.Raise();
   co_return std::move(response.body);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/backend/records.h"
 #include "platform/backend/session.h"
 #include "platform/backend/transport.h"
+#include "platform/core/event.h"
 #include "platform/core/json_fwd.h"
 
 namespace Vorne::Nakama {
@@ -45,6 +46,9 @@ class Client : public std::enable_shared_from_this<Client> {
   // Signs the player in afresh; set by the owner, which knows how. A session that it gives for another user
   // is refused. While it runs no refused refresh signs in again, so that its own calls cannot recurse.
   std::function<Task<SessionRef>(Client& client)> SignInAgain;
+  // Raised at each successful reply, before its caller reads it: whoever holds something back while the
+  // backend is out of reach learns here that it answers again.
+  Event<> Answered;
 
   Task<SessionRef> AuthenticateDeviceAsync(std::string id, std::string username = {}, bool create = true);
   Task<SessionRef> AuthenticateCustomAsync(std::string id, std::string username = {}, bool create = true);

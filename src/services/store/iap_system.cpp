@@ -1,11 +1,14 @@
 #include "services/store/iap_system.h"
 
+#include <algorithm>
+
 #include "frame/startup/constants.h"
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/custom_events.h"
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/nakama_system.h"
 #include "platform/backend/api_error.h"
 #include "platform/core/base64.h"
 #include "platform/core/waits.h"
@@ -131,15 +134,15 @@ Task<> IAPSystem::BuyOnceConnected(std::string productId, std::string source) {
 
 Sdk::PurchaseProcessingResult IAPSystem::ProcessPurchase(const Sdk::Product& purchase) {
   if (IsInitialized() && controller_->WithID(purchase.definition.id))
-    Redeem(purchase);
+    Redeem(purchase, false);
   else
     logger_->Info("Couldn't find profuct: " + purchase.definition.id);
   return Sdk::PurchaseProcessingResult::Pending;
 }
 
-Task<> IAPSystem::Redeem(Sdk::Product purchase) {
+Task<> IAPSystem::Redeem(Sdk::Product purchase, bool sentBefore) {
   try {
-    co_await UploadReceipt(purchase);
+    co_await UploadReceipt(purchase, sentBefore);
     Report(purchase);
     co_await economy_->RefreshWalletAsync();
   } catch (const std::exception& error) {
@@ -147,18 +150,52 @@ Task<> IAPSystem::Redeem(Sdk::Product purchase) {
   }
   // The upload's reply carries the new balance, which the counters show even if the second look failed.
   CustomEvents::Get().WalletUpdated.Raise();
+  // A purchase sent again is not what the player waits for, if anything.
+  if (sentBefore) co_return;
   Ui().HideOverlay(OverlayType::LoadingOverlay);
+  // Told as a refused payment is; the coins follow once the backend answers.
+  if (IsUnanswered(purchase)) Ui().ShowPopup(PopupType::ErrorPopup);
 }
 
-Task<> IAPSystem::UploadReceipt(Sdk::Product purchase) {
+Task<> IAPSystem::UploadReceipt(Sdk::Product purchase, bool sentBefore) {
   try {
     co_await economy_->PurchaseStoreItemAsync(purchase.definition.payoutSubtype, Constants::GetStoreType(),
                                               purchase.receipt);
   } catch (const Nakama::ApiResponseException& error) {
-    if (RefusesReceipt(error)) controller_->ConfirmPendingPurchase(purchase);
+    if (!RefusesReceipt(error)) {
+      KeepUnanswered(purchase);
+      throw;
+    }
+    controller_->ConfirmPendingPurchase(purchase);
+    // A receipt used already was paid by the earlier upload, whose reply was lost.
+    if (sentBefore && error.StatusCode == Nakama::HttpStatus::kConflict) co_return;
+    throw;
+  } catch (const std::exception&) {
+    // No reply, or one that cannot be read: the backend may have paid.
+    KeepUnanswered(purchase);
     throw;
   }
   controller_->ConfirmPendingPurchase(purchase);
+}
+
+void IAPSystem::KeepUnanswered(Sdk::Product purchase) {
+  unanswered_.push_back(std::move(purchase));
+  if (!whenAnswered_)
+    whenAnswered_ = GameCoordinator::Instance().nakamaSystem->Client().Answered.Subscribe(
+        [this] { DeliverUnanswered(); });
+}
+
+bool IAPSystem::IsUnanswered(const Sdk::Product& purchase) const {
+  return std::ranges::any_of(
+      unanswered_, [&](const Sdk::Product& each) { return each.transactionID == purchase.transactionID; });
+}
+
+Task<> IAPSystem::DeliverUnanswered() {
+  // One upload of a receipt at a time: the replies of the uploads themselves raise this again.
+  if (unanswered_.empty() || std::exchange(delivering_, true)) co_return;
+  // One that goes unanswered again is kept for the next answer.
+  for (Sdk::Product& purchase : std::exchange(unanswered_, {})) co_await Redeem(std::move(purchase), true);
+  delivering_ = false;
 }
 
 Task<> IAPSystem::Report(Sdk::Product purchase) {

@@ -12,7 +12,7 @@ namespace Vorne::Client {
 
 // Sells the store's coin packs and offers through the app store, and has the backend check and pay each
 // receipt. A transaction stays unfinished until the backend has answered for it, so no payment is lost on the
-// way.
+// way; one that it did not answer for is sent again as soon as it answers.
 class IAPSystem final : public Roz::IInitializeSystem,
                         public Sdk::IStoreListener,
                         public std::enable_shared_from_this<IAPSystem> {
@@ -29,6 +29,9 @@ class IAPSystem final : public Roz::IInitializeSystem,
   Task<bool> RetryInitializationAsync();
   // Raised when the app store connects, which makes its prices known.
   Event<> Connected;
+  // Sends again, once each, the receipts that the backend did not answer for. Also runs by itself whenever
+  // the backend answers a call.
+  Task<> DeliverUnanswered();
 
   // "Buy" when the app store does not know the product.
   std::string GetProductLocalizedPrice(const std::string& productId) const;
@@ -47,8 +50,11 @@ class IAPSystem final : public Roz::IInitializeSystem,
   Task<> Connect();
   void RegisterProducts();
   Task<> BuyOnceConnected(std::string productId, std::string source);
-  Task<> Redeem(Sdk::Product purchase);
-  Task<> UploadReceipt(Sdk::Product purchase);
+  // `sentBefore`: its receipt went to the backend already, and no answer came.
+  Task<> Redeem(Sdk::Product purchase, bool sentBefore);
+  Task<> UploadReceipt(Sdk::Product purchase, bool sentBefore);
+  void KeepUnanswered(Sdk::Product purchase);
+  bool IsUnanswered(const Sdk::Product& purchase) const;
   Task<> Report(Sdk::Product purchase);
 
   std::shared_ptr<Roz::EconomyNakamaSystem> economy_;
@@ -59,6 +65,11 @@ class IAPSystem final : public Roz::IInitializeSystem,
   // A tap on a product waits for the app store to connect.
   bool buyingOnceConnected_ = false;
   std::string purchaseSource_;
+  // Unfinished purchases whose receipts the backend may or may not have paid, to be sent again once it
+  // answers. It pays each receipt once, so a second upload cannot pay twice.
+  std::vector<Sdk::Product> unanswered_;
+  bool delivering_ = false;
+  Subscription whenAnswered_;
   Sdk::IStoreController* controller_ = nullptr;
   Sdk::IExtensionProvider* extensions_ = nullptr;
 };

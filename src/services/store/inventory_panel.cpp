@@ -36,6 +36,7 @@ void InventoryPanel::OnFocus() {
   const GameCoordinator& game = GameCoordinator::Instance();
   game.UISystem->HideOverlay(OverlayType::CurrencyOverlay);
   game.analytics->ScreenViewed(AnalyticConstants::INVENTORYSCREEN, "");
+  AppStore().DeliverUnanswered();
   CheckAndUpdatePricesIfNeeded();
 }
 

@@ -150,10 +150,11 @@ Task<> ViewTeamOverlay::OnLeaveClick() {
     // Another leader keeps the team: the player only leaves. A retry after a leave that lost its connection
     // finds the successor promoted already.
     if (Teams().IsSuperadmin() && !HasAnotherSuperAdmin()) {
-      const std::optional<std::string> successor = FindNewSuperAdmin();
-      if (!successor) co_return AskDeleteTeam();
-      // A promotion is one step: to admin, then to superadmin.
-      for (int step = 0; step < 2; ++step) co_await Teams().PromoteUsersAsync(_team->Id, {*successor});
+      // Someone else is in the team, so there is always a successor.
+      const Successor successor = FindNewSuperAdmin();
+      // A promotion is one step: member to admin, admin to superadmin.
+      for (int step = successor.state; step > kSuperadmin; --step)
+        co_await Teams().PromoteUsersAsync(_team->Id, {successor.id});
     }
     co_await Teams().LeaveTeamAsync(*_team);
     CustomEvents::Get().OnLeftTeam.Raise(_team->Id);
@@ -163,10 +164,13 @@ Task<> ViewTeamOverlay::OnLeaveClick() {
   }
 }
 
-std::optional<std::string> ViewTeamOverlay::FindNewSuperAdmin() {
+// A plain member first, else an admin: a leave cut off between the two promotions leaves the successor an
+// admin, and the retry finishes the handover.
+ViewTeamOverlay::Successor ViewTeamOverlay::FindNewSuperAdmin() {
+  Successor successor;
   for (const auto& [id, member] : Teams().TeamMembers())
-    if (id != PlayerId() && member.State == kMember) return id;
-  return std::nullopt;
+    if (id != PlayerId() && member.State > successor.state) successor = {id, member.State};
+  return successor;
 }
 
 bool ViewTeamOverlay::HasAnotherSuperAdmin() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "frame/ui/views.h"
 #include "kit/backend/team_records.h"
 #include "platform/ui/button.h"
@@ -45,7 +43,13 @@ class ViewTeamOverlay final : public BaseOverlay {
   Task<> OnJoinClick();
   Task<> OnLeaveClick();
   void OnCloseClick();
-  static std::optional<std::string> FindNewSuperAdmin();
+  // Who leads once the player has left.
+  struct Successor {
+    std::string id;
+    // Their state now; each promotion raises it by one, up to superadmin.
+    int state = Nakama::GroupState::kSuperadmin;
+  };
+  static Successor FindNewSuperAdmin();
   static bool HasAnotherSuperAdmin();
   void AskDeleteTeam();
   Task<> DeleteTeam();

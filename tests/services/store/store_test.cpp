@@ -15,6 +15,15 @@ using Fault = InProcessTransport::Fault;
 
 constexpr char kPurchase[] = "PurchaseStoreItemAsync";
 
+// What can keep a receipt's upload from an answer.
+const std::pair<const char*, Fault> kUnanswered[] = {
+    {"no connection", {.refuse = true}},
+    {"server error", {.answer = {{500, "{}"}}}},
+    // These two were paid, so the second delivery is a replayed receipt.
+    {"reply lost", {.loseReply = true}},
+    {"reply garbled", {.replaceReply = {{200, "<html>"}}}},
+};
+
 class StorePage : public testing::Test {
  protected:
   void TearDown() override { EXPECT_EQ(game.log.TakeUnhandled(), std::vector<std::string>{}); }
@@ -95,17 +104,52 @@ TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {
   EXPECT_TRUE(game.transport->Requests(kPurchase).empty());
 }
 
+TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsToldAndArrivesOnceItAnswersAgain) {
+  game.LaunchToMenu();
+  int64_t coins = 100;
+  for (const auto& [what, fault] : kUnanswered) {
+    SCOPED_TRACE(what);
+    game.OpenPage(PanelType::InventoryPanel);
+    game.transport->Inject(kPurchase, fault);
+    PayForTheSmallestPack();
+    game.Tap("ErrorPopup/Close");
+    EXPECT_EQ(Unfinished(), 1u);
+
+    // Whatever the backend answers next brings the purchase: here the home page's first call.
+    game.OpenPage(PanelType::MainViewPanel);
+    game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
+    game.Wait(1.5);
+    EXPECT_EQ(game.Find("CurrencyOverlay/Coins/Amount")->Get<Text>()->GetText(),
+              std::to_string(coins += 250));
+    if (game.Find("RateUsPopup")) game.Tap("RateUsPopup/Close");
+  }
+  EXPECT_EQ(game.Wallet("coins"), coins);
+  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 8u);
+  EXPECT_EQ(Reports().size(), 4u);
+}
+
+TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgain) {
+  Open();
+  game.transport->reachable = false;
+  PayForTheSmallestPack();
+  game.Tap("ErrorPopup/Close");
+  game.OpenPage(PanelType::MainViewPanel);
+  game.Wait(3);
+  EXPECT_EQ(Unfinished(), 1u);
+
+  game.transport->reachable = true;
+  game.OpenPage(PanelType::InventoryPanel);
+  game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
+  game.Wait(1.5);
+  EXPECT_EQ(TextAt("Coins"), "350");
+  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 2u);
+}
+
+// A game stopped before the backend answers again.
 TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForPaysOnceAfterARestart) {
-  const std::pair<const char*, Fault> failures[] = {
-      {"no connection", {.refuse = true}},
-      {"server error", {.answer = {{500, "{}"}}}},
-      // These two were paid, so the second delivery is a replayed receipt.
-      {"reply lost", {.loseReply = true}},
-      {"reply garbled", {.replaceReply = {{200, "<html>"}}}},
-  };
   Open();
   int64_t coins = 100;
-  for (const auto& [what, fault] : failures) {
+  for (const auto& [what, fault] : kUnanswered) {
     SCOPED_TRACE(what);
     game.transport->Inject(kPurchase, fault);
     PayForTheSmallestPack();
