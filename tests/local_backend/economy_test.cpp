@@ -42,6 +42,30 @@ TEST_F(BackendEconomy, ConsumingTooMuchFailsWholeAndATicketFillsABox) {
   EXPECT_EQ(Balance(ann, "coins"), 49);
 }
 
+TEST_F(BackendEconomy, AKeyedChangeIsAppliedOncePerPlayerAndARefusalLeavesItsKeyUnused) {
+  const Json grant = {{"currencies", {{"coins", 10}}}, {"key", "day-3-order-1"}};
+  for (int i = 0; i < 3; ++i) {
+    const Reply reply = Economy(ann, "Grant", grant);
+    EXPECT_EQ(reply.status, 200) << "a repeat is a success";
+    EXPECT_EQ(reply.body["wallet"]["coins"], "110");
+  }
+  EXPECT_EQ(Economy(bob, "Grant", grant).status, 200);
+  EXPECT_EQ(Balance(bob, "coins"), 110) << "keys are each player's own";
+  for (int i = 0; i < 2; ++i) Economy(ann, "Grant", {{"currencies", {{"coins", 1}}}});
+  EXPECT_EQ(Balance(ann, "coins"), 112) << "a change without a key is applied each time";
+
+  const Json tooMuch = {{"consumables", {{"spawner_A", 61}}}, {"key", "use-1"}};
+  EXPECT_EQ(Economy(ann, "Consume", tooMuch).status, 400);
+  EXPECT_EQ(Economy(ann, "Consume", {{"consumables", {{"spawner_A", 6}}}, {"key", "use-1"}}).status, 200);
+  EXPECT_EQ(Economy(ann, "Consume", {{"consumables", {{"spawner_A", 6}}}, {"key", "use-1"}}).status, 200);
+  EXPECT_EQ(Boxes(), "54 60 60");
+
+  const Json ticket = {{"item_id", "refill_ticket"}, {"store_type", 2}, {"key", "tap-1"}};
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Economy(ann, "PurchaseStoreItem", ticket).status, 200);
+  EXPECT_EQ(Balance(ann, "coins"), 62);
+  EXPECT_EQ(Balance(ann, "tickets"), 4);
+}
+
 TEST_F(BackendEconomy, AReceiptPaysOnceAndForItsOwnItem) {
   const std::string receipt = "sandbox:plovaster.coins.1:first";
   for (const char* forged : {"", "sandbox:plovaster.coins.6:", "plovaster.coins.6:x"})

@@ -116,6 +116,10 @@ bool Player::IsAtTheBoard() const {
   return true;
 }
 
+void Player::SeeTheGameEnd() {
+  if (const SceneObject* likes = game_.Find("DayCompletedPopup/Likes")) tally.likes += NumberOn(*likes);
+}
+
 bool Player::ClearTheWay() {
   if (IsAtTheBoard() || !EventSystem::Get().enabled) return false;
   if (const SceneObject* likes = game_.Find("DayCompletedPopup/Likes")) {
@@ -132,15 +136,23 @@ bool Player::Refill() {
   const SceneObject* buy = game_.Find("RefillPopup/BuyTicket");
   if (!buy) return false;
   const int price = NumberOn(*buy);
+  int tickets = 0, coins = 0;
   if (TryTap("RefillPopup/UseTicket"))
-    ++tally.ticketsSpent;
+    tickets = 1;
   else if (TryTap("RefillPopup/BuyTicket"))
-    tally.coinsSpent += price;
+    coins = price;
   else if (!TryTap("RefillPopup/WatchAd"))
     return false;
+  tally.ticketsSpent += tickets;
+  tally.coinsSpent += coins;
   // Long enough for a video and its confirmation. After a failure the next move finds the error popup.
   for (int wait = 0; wait < 200 && game_.Find("RefillPopup") && !game_.Find("ErrorPopup"); ++wait)
     game_.Wait(kMomentSeconds);
+  // The backend may have taken the payment, and even filled the box, before the failure.
+  if (game_.Find("ErrorPopup")) {
+    ++tally.refillsInDoubt;
+    tally.coinsInDoubt += coins;
+  }
   tally.refills += !game_.Find("RefillPopup");
   return true;
 }

@@ -14,6 +14,9 @@ class Player {
   struct Tally {
     int days = 0, orders = 0, spawns = 0, merges = 0, sales = 0, refills = 0;
     int coinsEarned = 0, coinsSpent = 0, ticketsSpent = 0, likes = 0;
+    // Refills that the game said had failed, and the coins counted as spent on them. The backend may have
+    // taken the payment, or a ticket, or filled the box all the same.
+    int refillsInDoubt = 0, coinsInDoubt = 0;
 
     bool operator==(const Tally&) const = default;
   };
@@ -42,6 +45,8 @@ class Player {
 
   // The day can be played right now: nothing covers it, and no screen is changing.
   bool IsAtTheBoard() const;
+  // Just before the game ends: the likes of a completed day are counted though the popup goes unanswered.
+  void SeeTheGameEnd();
 
   Tally tally;
 

@@ -6,6 +6,8 @@
 #include <climits>
 
 #include "frame/startup/constants.h"
+#include "frame/startup/game_coordinator.h"
+#include "gameplay/tutorial/ftue_system.h"
 #include "monkey.h"
 #include "platform/core/command_line.h"
 #include "platform/core/json.h"
@@ -65,7 +67,11 @@ class Session {
   }
 
   void PlayDays() {
-    PlayUntil([&] { return player_.IsAtTheBoard(); });
+    // The tutorial's day starts over after a kill, and what it paid is not paid again: the books open after
+    // it.
+    PlayUntil([&] {
+      return player_.IsAtTheBoard() && Client::GameCoordinator::Instance().FtueSystem()->IsFtueFinished();
+    });
     if (options_.monkeyMoves > 0) game_.Wait(kSettleSeconds);
     referee_.OpenBooks();
     const int firstDay = player_.tally.days;
@@ -88,6 +94,8 @@ class Session {
   }
 
   void EndGame(bool crash) {
+    player_.SeeTheGameEnd();
+    if (crash) referee_.NoteCrash();
     crash ? game_.StopEngine() : game_.QuitEngine();
     referee_.CheckLeftovers();
   }

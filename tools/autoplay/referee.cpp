@@ -13,8 +13,10 @@
 #include "gameplay/board/merge_area.h"
 #include "gameplay/day/day_json.h"
 #include "gameplay/day/game_manager.h"
+#include "gameplay/day/merge_system.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/leaderboards_nakama_system.h"
+#include "kit/backend/nakama_system.h"
 #include "platform/core/files.h"
 
 namespace Vorne::Testing {
@@ -24,6 +26,7 @@ using namespace Client;
 namespace {
 
 constexpr double kPatienceSeconds = 120;
+constexpr std::chrono::seconds kRealPatience(150);
 
 int64_t Sum(const std::map<std::string, int64_t>& amounts) {
   return std::accumulate(amounts.begin(), amounts.end(), int64_t(0),
@@ -35,11 +38,11 @@ int64_t Amount(const std::map<std::string, int64_t>& amounts, const std::string&
   return amount == amounts.end() ? 0 : amount->second;
 }
 
-// A backend that is being restarted answers nobody for a moment, so a read that finds nobody is tried again
-// for a while. The game stands still meanwhile.
+// A backend that is being restarted or cut off answers nobody for a while, so a read that finds nobody is
+// tried again for longer than the longest outage played through. The game stands still meanwhile.
 template <class Send>
 auto ReadBackend(GameHarness& game, Saboteur& saboteur, const Send& send) {
-  constexpr std::chrono::milliseconds kPatience(60'000), kPause(200);
+  constexpr std::chrono::milliseconds kPatience(150'000), kPause(200);
   for (const auto deadline = std::chrono::steady_clock::now() + kPatience;;) {
     const auto reply = saboteur.Sparing(send);
     try {
@@ -110,11 +113,25 @@ void Referee::CheckBoxes(const DaySight& sight) {
            books.boxSize);
 }
 
+// While the game waits for the backend, its clock may race ahead of the backend's outage, so patience then
+// counts real time too.
 void Referee::DemandProgress() {
   const double now = game_.clock.Seconds();
-  if (std::exchange(lastTally_, tally_) != tally_ || lastProgressSeconds_ == 0) lastProgressSeconds_ = now;
-  game_.WaitUntil([&] { return now - lastProgressSeconds_ < kPatienceSeconds; }, "any progress", 0);
+  const auto realNow = std::chrono::steady_clock::now();
+  if (std::exchange(lastTally_, tally_) != tally_ || lastProgressSeconds_ == 0) {
+    lastProgressSeconds_ = now;
+    lastProgressTime_ = realNow;
+  }
+  const auto& nakama = GameCoordinator::Instance().nakamaSystem;
+  // Until the player is signed in, every start-up waits for the backend.
+  const bool waitingForTheBackend =
+      !nakama || !nakama->IsInitialized() || !nakama->Writes().Pending().empty();
+  const bool realPatience = waitingForTheBackend && realNow - lastProgressTime_ < kRealPatience;
+  if (!realPatience)
+    game_.WaitUntil([&] { return now - lastProgressSeconds_ < kPatienceSeconds; }, "any progress", 0);
 }
+
+void Referee::NoteCrash() { lostSpawns_ += GameCoordinator::Instance().mergeSystem->UnreportedUses(); }
 
 Referee::Books Referee::ReadBooks() {
   const auto nakama = GameCoordinator::Instance().nakamaSystem;
@@ -165,27 +182,30 @@ void Referee::OpenBooks() {
 }
 
 void Referee::Audit() {
+  // What is still to land has had its time, and the backend is up; it must land now.
+  game_.WaitUntil([] { return GameCoordinator::Instance().nakamaSystem->Writes().Pending().empty(); },
+                  "the pending writes to land", kPatienceSeconds);
   const Books books = ReadBooks();
   const auto since = [&](int Player::Tally::*count) { return tally_.*count - openingTally_.*count; };
-  // Under faults, or once the backend has left a request unanswered (it may have been restarted), a grant may
-  // be lost and a purchase may fail; but neither may count twice.
-  const bool faulty = saboteur_.IsActive() || game_.UnansweredRequests() > 0;
-  const auto follows = [&](const char* currency, int earned, int spent, int64_t maybeBought = 0) {
+  const auto follows = [&](const char* currency, int64_t expected, int64_t maybeMore = 0) {
     const int64_t change = Amount(books.wallet, currency) - Amount(opening_.wallet, currency);
-    if (faulty)
-      Expect(fmt::format("the change in {}", currency), change, -spent, earned + maybeBought);
-    else
-      Expect(fmt::format("the change in {}", currency), change, earned - spent, earned - spent);
+    Expect(fmt::format("the change in {}", currency), change, expected, expected + maybeMore);
   };
   using Tally = Player::Tally;
-  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned), since(&Tally::coinsSpent), unfinishedCoins_);
-  follows(Constants::WALLET_STARS, since(&Tally::days), 0);
-  if (faulty) return;
-
-  follows(Constants::WALLET_LIKES, since(&Tally::likes), 0);
-  follows(Constants::WALLET_TICKETS, 0, since(&Tally::ticketsSpent));
-  const int64_t uses = Sum(opening_.boxes) + since(&Tally::refills) * books.boxSize - since(&Tally::spawns);
-  Expect("the uses left in the boxes", Sum(books.boxes), uses, uses);
+  // Every order, sale and completion pays once. A refill that the game said had failed may or may not have
+  // been paid, or have filled the box.
+  const int doubts = since(&Tally::refillsInDoubt);
+  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned) - since(&Tally::coinsSpent),
+          since(&Tally::coinsInDoubt) + unfinishedCoins_);
+  follows(Constants::WALLET_STARS, since(&Tally::days));
+  follows(Constants::WALLET_LIKES, since(&Tally::likes));
+  const int64_t tickets = Amount(books.wallet, Constants::WALLET_TICKETS) -
+                          Amount(opening_.wallet, Constants::WALLET_TICKETS) + since(&Tally::ticketsSpent);
+  Expect("the change in tickets, with those spent", tickets, -doubts, doubts);
+  // A game that dies loses the spawns that it had not reported, and the items they made.
+  const int64_t uses =
+      Sum(opening_.boxes) + since(&Tally::refills) * books.boxSize - since(&Tally::spawns) + lostSpawns_;
+  Expect("the uses left in the boxes", Sum(books.boxes), uses, uses + doubts * books.boxSize);
   Expect("the day number", books.day, highestDay_ + 1, highestDay_ + 1);
 }
 

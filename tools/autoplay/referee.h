@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 
 #include "saboteur.h"
@@ -32,8 +33,11 @@ class Referee {
   void CheckLeftovers();
   void Report(const std::string& violation);
 
-  // Throws if the tally has not moved for two game minutes.
+  // Throws if the tally has not moved for two game minutes, or while the game waits for the backend, for
+  // two and a half real ones.
   void DemandProgress();
+  // Just before the game dies without warning.
+  void NoteCrash();
 
   Books ReadBooks();
   int Violations() const { return violations_; }
@@ -57,6 +61,9 @@ class Referee {
   int64_t unfinishedCoins_ = 0;
   Player::Tally openingTally_, lastTally_;
   double lastProgressSeconds_ = 0;
+  std::chrono::steady_clock::time_point lastProgressTime_;
+  // Spawns that died with the game, unreported, since the books opened.
+  int64_t lostSpawns_ = 0;
   int highestDay_ = 0;
   // Tell a new day's scene, and a new order, from the last.
   Handle<SceneObject> scene_, order_;

@@ -231,6 +231,16 @@ void MergeSystem::SetPersistentDataFromPreviousDay(Day& day, const Day* loadedDa
 
 void MergeSystem::ConsumeSpawner() { Send(TakeUse()); }
 
+int MergeSystem::UnreportedUses() const {
+  int uses = 0;
+  if (_currentDay)
+    for (const auto& box : _currentDay->spawnerBoxDataDic)
+      if (const auto known = _spawnersSinceLastConsumption.find(box->name);
+          known != _spawnersSinceLastConsumption.end())
+        uses += std::max(0, known->second - box->currentCount);
+  return uses;
+}
+
 MergeSystem::Writes MergeSystem::TakeUse() {
   if (!_currentDay) return {};
   Roz::Amounts used;

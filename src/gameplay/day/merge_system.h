@@ -60,12 +60,18 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // step, saves the day as it stands after them, so that a game that dies afterwards does not earn them
   // again. The day's last order is saved with its completion.
   void PayAndSave(Day& day, int coins, Earning earning);
+  // The spawns of the current day that no kept report holds yet. A game that dies now loses them, and the
+  // items they made with them.
+  int UnreportedUses() const;
   // The day that Play starts: the unfinished one, or the one after the last completed, which the board may
   // not show yet. Fails only when nothing tells.
   Task<int> GetDayToPlay();
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);
+  // The same while the day goes on: once the tutorial ends, its day is kept, and a game that dies resumes it
+  // rather than making a new one whose payments would carry the names of the tutorial's.
+  void SaveProgress(const DayRef& currentDay) { OnDayExited(currentDay); }
 
  private:
   using Writes = std::vector<Nakama::PendingWrite>;

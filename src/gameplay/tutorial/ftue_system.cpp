@@ -4,6 +4,7 @@
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
+#include "gameplay/day/merge_system.h"
 #include "gameplay/tutorial/ftue_overlay.h"
 #include "platform/device/preferences.h"
 
@@ -84,6 +85,7 @@ void FtueSystem::Finish() {
   finishing_.Reset();
   stepAnalytics_.Reset();
   Preferences::Get().SetInt(kFinishedKey, 1);
+  if (const DayRef day = coordinator.mergeSystem->GetDay()) coordinator.mergeSystem->SaveProgress(day);
 }
 
 }  // namespace Vorne::Client
