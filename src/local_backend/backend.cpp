@@ -9,6 +9,7 @@
 #include "platform/core/base64.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/time_text.h"
 
 namespace Vorne::LocalBackend {
 
@@ -115,6 +116,7 @@ Tokens::Lifetimes LifetimesOf(const Backend::Def& def) {
 struct Backend::State {
   State(const Def& def, const Clock& clock)
       : clock(clock),
+        clockAheadSeconds(def.clockAheadSeconds),
         newUuid(UuidSource(def.seed)),
         db(DatabaseFile(def.directory), kSchema),
         serverKey(Secret("server_key")),
@@ -152,7 +154,7 @@ struct Backend::State {
     std::string_view query = request.target;
     const std::string_view path = TakeUntil(query, '?');
     const bool isProcedure = path.starts_with(kProcedurePrefix);
-    const auto now = int64_t(clock.UnixSeconds());
+    const auto now = int64_t(UnixSeconds());
 
     for (const Route& route : routes) {
       const auto subject = route.method == request.method ? Match(route.path, path) : std::nullopt;
@@ -175,7 +177,10 @@ struct Backend::State {
     throw Refusal(Status::NotFound, isProcedure ? "RPC function not found." : "Not found.");
   }
 
+  double UnixSeconds() const { return clock.UnixSeconds() + clockAheadSeconds; }
+
   const Clock& clock;
+  const double clockAheadSeconds;
   const std::function<std::string()> newUuid;
   Database db;
   const std::string serverKey;
@@ -188,17 +193,21 @@ Backend::Backend(const Def& def, const Clock& clock) : state_(std::make_unique<S
 Backend::~Backend() = default;
 
 const std::string& Backend::ServerKey() const { return state_->serverKey; }
+double Backend::UnixSeconds() const { return state_->UnixSeconds(); }
 
 Nakama::HttpResponse Backend::Handle(const Nakama::HttpRequest& request) {
   const std::lock_guard lock(state_->mutex);
+  Nakama::HttpResponse reply;
   try {
-    return {200, state_->Answer(request)};
+    reply = {200, state_->Answer(request)};
   } catch (const Refusal& refusal) {
-    return ErrorReply(refusal.status, refusal.what());
+    reply = ErrorReply(refusal.status, refusal.what());
   } catch (...) {
     Log::Unhandled(std::current_exception());
-    return ErrorReply(Status::Internal, "Internal error.");
+    reply = ErrorReply(Status::Internal, "Internal error.");
   }
+  reply.date = FormatHttpDate(int64_t(state_->UnixSeconds()));
+  return reply;
 }
 
 }  // namespace Vorne::LocalBackend

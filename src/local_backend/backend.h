@@ -30,6 +30,9 @@ class Backend {
     // How long the tokens of a session last. A refresh token must outlive its auth token.
     int64_t tokenSeconds = Rules::kTokenSeconds;
     int64_t refreshTokenSeconds = Rules::kRefreshTokenSeconds;
+    // How far its own clock runs ahead of the one it is given, as a server's may be set apart from a
+    // player's device.
+    double clockAheadSeconds = 0;
   };
 
   // Sessions are kept in memory: a new Backend on the same data refuses the tokens of an earlier one.
@@ -38,8 +41,11 @@ class Backend {
 
   // What a client must present to sign in. It is made at the first start.
   const std::string& ServerKey() const;
+  // Its clock, on which its tokens expire.
+  double UnixSeconds() const;
 
-  // Safe to call from any thread; never throws. The request's scheme, host and port are not looked at.
+  // Safe to call from any thread; never throws. The request's scheme, host and port are not looked at. The
+  // reply is dated, as a real server's is.
   Nakama::HttpResponse Handle(const Nakama::HttpRequest& request);
 
  private:

@@ -12,6 +12,7 @@
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/time_text.h"
 
 namespace Vorne::LocalBackend {
 
@@ -105,7 +106,10 @@ int LastPort(const std::string& addressFile) {
 struct Server::State {
   State(const Def& def, const Clock& clock)
       : directory(std::filesystem::absolute(def.directory).lexically_normal()),
-        backend({.directory = directory, .tokenSeconds = def.tokenSeconds}, clock),
+        backend({.directory = directory,
+                 .tokenSeconds = def.tokenSeconds,
+                 .clockAheadSeconds = def.clockAheadSeconds},
+                clock),
         https(MakeHttps(certificateFile, directory / "private_key.pem")) {
     if (!https.is_valid())
       throw Exception("Cannot use the certificate " + certificateFile + ".", "IOException");
@@ -152,6 +156,10 @@ struct Server::State {
       response.set_content(reply.body, "application/json");
     };
     https.Get(".*", forward).Post(".*", forward).Put(".*", forward).Delete(".*", forward);
+    // As every HTTP server should, and Nakama does: a client learns from it how long its tokens last.
+    https.set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Date", FormatHttpDate(int64_t(backend.UnixSeconds())));
+    });
   }
 
   // Left to choose, it prefers the port of its last run, so that running games find it again after a restart.

@@ -23,6 +23,8 @@ class Server {
     int maxConnections = 256;
     // How long an auth token lasts.
     int64_t tokenSeconds = Rules::kTokenSeconds;
+    // How far the backend's clock runs ahead of the one it is given.
+    double clockAheadSeconds = 0;
   };
 
   // Throws if the folder cannot be used or the port is taken.

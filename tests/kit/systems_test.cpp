@@ -2,6 +2,7 @@
 
 #include "kit/kit_fixture.h"
 #include "kit/systems/custom_logger.h"
+#include "kit/systems/prerequisite_exception.h"
 #include "platform/core/waits.h"
 
 namespace Vorne::Testing {
@@ -77,6 +78,27 @@ TEST_F(Container, AFailedThatThrowsEndsThePassWhichCanBeRunAgain) {
   a->fails = false;
   Await(systems.InitializeAsync());
   EXPECT_TRUE(systems.IsInitialized());
+}
+
+// A service that cannot start because another did not is still told, but only the cause reaches the game's
+// log.
+TEST_F(Container, OnlyTheCauseOfAFailureIsReportedAsAnError) {
+  struct Dependent : IInitializeSystem {
+    std::string Name() const override { return "C"; }
+    Task<> InitializeAsync() override { throw PrerequisiteException("A", Name()); }
+    void Failed(Roz::ILogger&, const std::exception_ptr&) override { told = true; }
+    bool told = false;
+  };
+  const auto dependent = std::make_shared<Dependent>();
+  Systems game{"ROZ", std::make_shared<CustomLogger>()};
+  game.Add(a).Add(dependent).Add(b);
+  a->fails = true;
+  Await(game.InitializeAsync());
+
+  std::vector<std::string> lines;
+  for (const Log::Line& line : log.Lines()) lines.push_back(line.text);
+  EXPECT_THAT(lines, ElementsAre("A, initialize failed: Exception: broken {0}"));
+  EXPECT_TRUE(dependent->told && game.IsInitialized());
 }
 
 TEST(GameLogger, KeepsOnlyErrorsAndReportsThemOnceItHasAnalytics) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real binary over real HTTPS: it keeps its account, "Try Again!" works once the backend is up, and what
-# refused the sign-in is said in one line.
+# refused the sign-in is said in one line. Standard error holds that line and the failure of each try, and
+# nothing of the services that could not start without the backend.
 source "$(dirname "$0")/common.sh"
 
 # players PROFILE: who has signed in there, one line per start.
@@ -36,16 +37,27 @@ cp "$work/data/backend.json" "$work/data/address.json"
 port=$(grep -oE '"port": *[0-9]+' "$work/data/address.json" | grep -oE '[0-9]+')
 stop $backend
 
+# failures LOG N: the sign-in has failed at least N times.
+failures() { (($(grep -c '^NakamaSystem, initialize failed: ' "$1") >= $2)); }
+reasons() { grep '^Cannot sign in: ' "$1" || true; }
+# expect_lines LOG TRIES: the one clear line, then one for each try that failed, and nothing else.
+expect_lines() {
+  (($(reasons "$1" | wc -l) == 1 && $(grep -c '^NakamaSystem, initialize failed: ' "$1") == $2 &&
+    $(wc -l <"$1") == $2 + 1)) || fail "standard error over $2 failed tries: $(cat "$1")"
+}
+
 "$bin/plovaster" --profile "$work/guest" --backend "$work/data/address.json" 2>"$work/log" &
 game=$!
-until_true "the sign-in to fail" grep -q "NakamaSystem, initialize failed" "$work/log"
+until_true "the sign-in to fail" failures "$work/log" 1
+rm "$work/data/backend.json"
 "$bin/plovaster-backend" --data "$work/data" --port "$port" >/dev/null &
+until_true "the backend to listen" test -s "$work/data/backend.json"
 try_again() { has_started "$work/guest" 1 || { xdotool mousemove 240 612 click 1 && false; }; }
 until_true "the retry to work" try_again
 stop $game
-reasons() { grep '^Cannot sign in: ' "$1" || true; }
 [[ $(reasons "$work/log") == "Cannot sign in: No reply from 127.0.0.1:$port: "* ]] ||
   fail "no clear line for a backend that is down: $(reasons "$work/log")"
+expect_lines "$work/log" 1
 
 # A wrong key, or another backend's certificate: one clear line, however often the player tries again.
 "$bin/plovaster-backend" --data "$work/other" >/dev/null &
@@ -53,7 +65,6 @@ until_true "the other backend" test -s "$work/other/backend.json"
 sed -E 's/"key": *"[^"]*"/"key":"wrong"/' "$work/data/backend.json" >"$work/key.json"
 sed -E "s#\"certificate\": *\"[^\"]*\"#\"certificate\":\"$work/other/certificate.pem\"#" "$work/data/backend.json" \
   >"$work/certificate.json"
-failures() { (($(grep -c "NakamaSystem, initialize failed" "$1") >= $2)); }
 for wrong in key certificate; do
   "$bin/plovaster" --profile "$work/$wrong" --backend "$work/$wrong.json" 2>"$work/$wrong.log" &
   game=$!
@@ -63,4 +74,5 @@ for wrong in key certificate; do
   stop $game
   [[ $(reasons "$work/$wrong.log" | wc -l) == 1 && $(reasons "$work/$wrong.log") == *"$wrong"* ]] ||
     fail "no single clear line for a wrong $wrong: $(reasons "$work/$wrong.log")"
+  expect_lines "$work/$wrong.log" 2
 done

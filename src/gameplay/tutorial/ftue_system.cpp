@@ -6,6 +6,8 @@
 #include "gameplay/day/merge_analytics_system.h"
 #include "gameplay/day/merge_system.h"
 #include "gameplay/tutorial/ftue_overlay.h"
+#include "kit/backend/nakama_system.h"
+#include "kit/systems/prerequisite_exception.h"
 #include "platform/device/preferences.h"
 
 namespace Vorne::Client {
@@ -26,6 +28,9 @@ Task<> FtueSystem::InitializeAsync() {
   if (initialized_) co_return;
   // The preference settles it alone, so a bad connection cannot bring the tutorial back.
   finished_ = Preferences::Get().GetInt(kFinishedKey) != 0;
+  // The player's level is kept by the backend.
+  if (!finished_ && !GameCoordinator::Instance().nakamaSystem->IsInitialized())
+    throw Roz::PrerequisiteException("NakamaSystem", Name());
   try {
     finished_ |= co_await GameCoordinator::Instance().dataSystem->GetLevel() > 1;
   } catch (const std::exception&) {

@@ -1,5 +1,7 @@
 #include "kit/systems/systems.h"
 
+#include "kit/systems/prerequisite_exception.h"
+
 namespace Vorne::Roz {
 
 namespace {
@@ -7,6 +9,16 @@ namespace {
 template <class Role>
 void JoinIfItFits(std::vector<std::shared_ptr<Role>>& list, const std::shared_ptr<ISystem>& system) {
   if (auto role = std::dynamic_pointer_cast<Role>(system)) list.push_back(std::move(role));
+}
+
+bool IsPrerequisiteMissing(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const PrerequisiteException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -30,7 +42,10 @@ Task<> Systems::InitializeAsync() {
     } catch (...) {
       const std::exception_ptr error = std::current_exception();
       system->Failed(*logger_, error);
-      logger_->ErrorFormat("{0}, initialize failed: {1}", system->Name(), Describe(error));
+      if (IsPrerequisiteMissing(error))
+        logger_->WarnFormat("{0}, initialize failed: {1}", system->Name(), Describe(error));
+      else
+        logger_->ErrorFormat("{0}, initialize failed: {1}", system->Name(), Describe(error));
     }
   }
   Analytics = std::make_shared<AnalyticsSystem>(analytics_);

@@ -9,6 +9,7 @@
 #include "platform/core/json.h"
 #include "platform/core/json_reader.h"
 #include "platform/core/strings.h"
+#include "platform/core/time_text.h"
 
 namespace Vorne::Nakama {
 
@@ -73,13 +74,17 @@ struct Empty {};
 void ReadMembers(const JsonReader&, Empty&) {}
 
 template <class Reply>
-Task<Reply> Read(Task<std::string> body) {
-  const std::string text = co_await body;
+Reply Parse(const std::string& body) {
   try {
-    co_return JsonReader::Parse<Reply>(text);
+    return JsonReader::Parse<Reply>(body);
   } catch (const FormatException& error) {
     throw FormatException(std::string("The backend's reply cannot be read. ") + error.what());
   }
+}
+
+template <class Reply>
+Task<Reply> Read(Task<std::string> body) {
+  co_return Parse<Reply>(co_await body);
 }
 
 Task<> Done(Task<std::string> body) { co_await Read<Empty>(std::move(body)); }
@@ -122,7 +127,7 @@ Client::Client(std::string scheme, std::string host, int port, std::string serve
       port_(port),
       basicAuthorization_("Basic " + EncodeBase64(serverKey + ":")) {}
 
-Task<std::string> Client::Send(Call call, std::string authorization) {
+Task<HttpResponse> Client::Send(Call call, std::string authorization) {
   HttpResponse response = co_await Transport::Get().Send({.scheme = scheme_,
                                                           .host = host_,
                                                           .port = port_,
@@ -132,7 +137,7 @@ Task<std::string> Client::Send(Call call, std::string authorization) {
                                                           .body = std::move(call.body)});
   if (response.status != HttpStatus::kOk) throw ErrorOf(response);
   Answered.Raise();
-  co_return std::move(response.body);
+  co_return response;
 }
 
 Task<std::string> Client::SendAs(SessionRef session, Call call) {
@@ -152,13 +157,13 @@ Task<std::string> Client::SendAs(SessionRef session, Call call) {
 
   const std::string token = session->AuthToken();
   try {
-    co_return co_await Send(call, "Bearer " + token);
+    co_return (co_await Send(call, "Bearer " + token)).body;
   } catch (const ApiResponseException& error) {
     if (error.StatusCode != HttpStatus::kUnauthorized || !renewable) throw;
   }
   // A call answered 401 was not applied. Another one may have renewed the token meanwhile.
   if (session->AuthToken() == token) co_await SharedRefresh(session);
-  co_return co_await Send(std::move(call), "Bearer " + session->AuthToken());
+  co_return (co_await Send(std::move(call), "Bearer " + session->AuthToken())).body;
 }
 
 Task<> Client::SharedRefresh(const SessionRef& session) {
@@ -166,19 +171,15 @@ Task<> Client::SharedRefresh(const SessionRef& session) {
   return session->refreshing_;
 }
 
-void Client::Renew(Session& session, std::string authToken, std::string refreshToken) {
-  session.Renew(std::move(authToken), std::move(refreshToken));
-  session.receivedUnixSeconds_ = Clock::Get().UnixSeconds();
-}
-
 Task<> Client::Refresh(SessionRef session, Session::Variables vars) {
   const std::string body = ToJsonText({{"token", session->RefreshToken()}, {"vars", vars}});
   std::optional<ApiResponseException> refusal;
   try {
-    Tokens tokens =
-        co_await Read<Tokens>(Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_));
-    Renew(*session, std::move(tokens.auth),
-          tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
+    const HttpResponse reply =
+        co_await Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_);
+    Tokens tokens = Parse<Tokens>(reply.body);
+    session->Renew(std::move(tokens.auth), tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
+    Received(*session, reply);
   } catch (const ApiResponseException& error) {
     if (error.StatusCode != HttpStatus::kUnauthorized || !SignInAgain || signingInAgain_) throw;
     refusal = error;
@@ -206,10 +207,18 @@ Task<> Client::SignInInstead(SessionRef session, ApiResponseException refusal) {
                          fmt::make_format_args(session->UserId()));
     throw refusal;
   }
-  Renew(*session, fresh->AuthToken(), fresh->RefreshToken());
+  session->TakeTokensOf(*fresh);
   if (Logger)
     Logger->InfoFormat("The session of {0} was refused, and the player signed in again.",
                        fmt::make_format_args(session->UserId()));
+}
+
+// The reply's Date header tells the server's clock, on which its tokens expire. A server or proxy that sends
+// none, or a date that cannot be read, leaves the device's clock to stand for it.
+void Client::Received(Session& session, const HttpResponse& reply) {
+  const double now = Clock::Get().UnixSeconds();
+  const std::optional<int64_t> serverTime = ParseHttpDate(reply.date);
+  session.Received(now, serverTime ? double(*serverTime) : now);
 }
 
 Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variables vars) {
@@ -219,9 +228,10 @@ Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variab
 }
 
 Task<SessionRef> Client::Authenticate(std::string target, std::string body) {
-  const Tokens tokens = co_await Read<Tokens>(Send({"POST", target, body}, basicAuthorization_));
+  const HttpResponse reply = co_await Send({"POST", target, body}, basicAuthorization_);
+  const Tokens tokens = Parse<Tokens>(reply.body);
   auto session = std::make_shared<Session>(tokens.auth, tokens.refresh, tokens.created);
-  session->receivedUnixSeconds_ = Clock::Get().UnixSeconds();
+  Received(*session, reply);
   co_return session;
 }
 

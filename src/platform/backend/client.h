@@ -103,13 +103,15 @@ class Client : public std::enable_shared_from_this<Client> {
   };
 
   Task<SessionRef> Authenticate(std::string target, std::string body);
-  // These answer the body of a successful reply.
-  Task<std::string> Send(Call call, std::string authorization);
+  // Answers a successful reply.
+  Task<HttpResponse> Send(Call call, std::string authorization);
+  // Answers the body of a successful reply.
   Task<std::string> SendAs(SessionRef session, Call call);
   Task<> SharedRefresh(const SessionRef& session);
   Task<> Refresh(SessionRef session, Session::Variables vars);
   Task<> SignInInstead(SessionRef session, ApiResponseException refusal);
-  static void Renew(Session& session, std::string authToken, std::string refreshToken);
+  // Times the tokens that `reply` gave.
+  static void Received(Session& session, const HttpResponse& reply);
 
   std::string scheme_, host_;
   int port_;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <strings.h>
 
 #include <chrono>
 #include <map>
@@ -9,6 +10,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/core/strings.h"
 
 namespace Vorne::Nakama {
 
@@ -70,6 +73,8 @@ class Transfer {
     Set(CURLOPT_PREREQDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+    Set(CURLOPT_HEADERDATA, this);
     return handle_;
   }
 
@@ -89,7 +94,7 @@ class Transfer {
     }
     long status = 0;
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-    outcome_.SetResult(HttpResponse{int(status), std::move(reply_)});
+    outcome_.SetResult(HttpResponse{int(status), std::move(reply_), std::move(date_)});
   }
 
  private:
@@ -115,6 +120,15 @@ class Transfer {
     return count;
   }
 
+  // Only the Date header is kept. Each line comes whole, with its line break.
+  static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* data) {
+    constexpr std::string_view kName = "date:";
+    const std::string_view line(bytes, count);
+    if (line.size() > kName.size() && strncasecmp(line.data(), kName.data(), kName.size()) == 0)
+      static_cast<Transfer*>(data)->date_ = Trim(line.substr(kName.size()));
+    return count;
+  }
+
   HttpRequest request_;
   // Counted from the call, so that the wait for a free connection is included.
   SteadyClock::time_point deadline_ =
@@ -122,7 +136,7 @@ class Transfer {
   TaskCompletionSource<HttpResponse> outcome_;
   CURL* handle_ = nullptr;
   curl_slist* headers_ = nullptr;
-  std::string reply_;
+  std::string reply_, date_;
   bool sent_ = false;
 };
 

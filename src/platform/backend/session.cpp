@@ -38,6 +38,19 @@ void Session::Renew(std::string authToken, std::string refreshToken) {
   claims_ = std::move(claims);
   authToken_ = std::move(authToken);
   refreshToken_ = std::move(refreshToken);
+  receivedUnixSeconds_ = 0;
+  expiresUnixSeconds_ = double(claims_.expiresUnixSeconds);
+}
+
+void Session::Received(double receivedUnixSeconds, double serverUnixSeconds) {
+  receivedUnixSeconds_ = receivedUnixSeconds;
+  expiresUnixSeconds_ = receivedUnixSeconds + (double(claims_.expiresUnixSeconds) - serverUnixSeconds);
+}
+
+void Session::TakeTokensOf(const Session& fresh) {
+  Renew(fresh.authToken_, fresh.refreshToken_);
+  receivedUnixSeconds_ = fresh.receivedUnixSeconds_;
+  expiresUnixSeconds_ = fresh.expiresUnixSeconds_;
 }
 
 }  // namespace Vorne::Nakama

@@ -30,10 +30,11 @@ class Session {
   const Variables& Vars() const { return claims_.vars; }
   // Whether the sign-in that gave this session created the account.
   bool Created() const { return created_; }
-  bool HasExpired(double atUnixSeconds) const { return atUnixSeconds >= double(claims_.expiresUnixSeconds); }
+  // Whether the auth token has expired at that moment of this device's clock.
+  bool HasExpired(double atUnixSeconds) const { return atUnixSeconds >= expiresUnixSeconds_; }
   // How long the auth token lasts from when this client received it; unknown for one restored from storage,
   // which counts as lasting since 1970.
-  double LifetimeSeconds() const { return double(claims_.expiresUnixSeconds) - receivedUnixSeconds_; }
+  double LifetimeSeconds() const { return expiresUnixSeconds_ - receivedUnixSeconds_; }
 
  private:
   friend class Client;
@@ -45,11 +46,19 @@ class Session {
   };
   friend void ReadMembers(const JsonReader& read, Claims& claims);
 
+  // Until it is told when they arrived, the device's clock is taken for the server's.
   void Renew(std::string authToken, std::string refreshToken);
+  // The token's expiry is on the server's clock, which may be set far from the device's, so it is timed on
+  // the device's clock from the moment it arrived: `receivedUnixSeconds` there, `serverUnixSeconds` on the
+  // server's.
+  void Received(double receivedUnixSeconds, double serverUnixSeconds);
+  // The tokens of a newer session of the same player, timed as it is.
+  void TakeTokensOf(const Session& fresh);
 
   std::string authToken_, refreshToken_;
   Claims claims_;
-  double receivedUnixSeconds_ = 0;
+  // Both by the device's clock.
+  double receivedUnixSeconds_ = 0, expiresUnixSeconds_ = 0;
   bool created_;
   // The automatic refresh under way, which every waiting call shares. It may sign the player in again.
   Task<> refreshing_;

@@ -21,6 +21,8 @@ struct HttpRequest {
 struct HttpResponse {
   int status = 0;
   std::string body = {};
+  // The Date header: when the server answered, by its own clock. Empty when it sent none.
+  std::string date = {};
 };
 
 // No usable reply came. The request may or may not have been applied.

@@ -11,4 +11,9 @@ std::string FormatUtcTime(int64_t unixSeconds);
 // Unix seconds. Nothing unless the text has exactly that form and names a real moment.
 std::optional<int64_t> ParseUtcTime(const std::string& text);
 
+// "Thu, 04 Mar 2021 05:06:07 GMT", the form of HTTP's Date header, in English whatever the locale.
+std::string FormatHttpDate(int64_t unixSeconds);
+// Unix seconds. Nothing unless the text has exactly that form and names a real moment.
+std::optional<int64_t> ParseHttpDate(const std::string& text);
+
 }  // namespace Vorne

@@ -1,6 +1,7 @@
 #include "services/accounts/social_connect_system.h"
 
 #include "kit/backend/nakama_system.h"
+#include "kit/systems/prerequisite_exception.h"
 
 namespace Vorne::Client {
 
@@ -13,7 +14,7 @@ SocialConnectSystem::SocialConnectSystem(std::shared_ptr<Roz::NakamaSystem> naka
 
 Task<> SocialConnectSystem::InitializeAsync() {
   if (!initialized_ && !_nakamaSystem->IsInitialized())
-    throw InvalidOperationException("Must initialize NakamaSystem before " + Name() + " system.");
+    throw Roz::PrerequisiteException("NakamaSystem", Name());
   initialized_ = true;
   return {};
 }

@@ -9,6 +9,7 @@
 #include "gameplay/day/merge_analytics_system.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/nakama_system.h"
+#include "kit/systems/prerequisite_exception.h"
 #include "platform/backend/api_error.h"
 #include "platform/core/base64.h"
 #include "platform/core/waits.h"
@@ -35,8 +36,7 @@ bool RefusesReceipt(const Nakama::ApiResponseException& error) {
 
 Task<> IAPSystem::InitializeAsync() {
   if (IsInitialized()) co_return;
-  if (!economy_->IsInitialized())
-    throw InvalidOperationException("Must initialize EconomyNakamaSystem before " + Name() + " system.");
+  if (!economy_->IsInitialized()) throw Roz::PrerequisiteException("EconomyNakamaSystem", Name());
   co_await (connecting_ = Connect());
 }
 

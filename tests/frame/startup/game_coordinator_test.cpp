@@ -152,6 +152,12 @@ TEST_F(StartUp, AFailedSignInOffersARetryThatLeavesNothingBehind) {
   game.Launch();
   for (int failure = 0; failure < 3; ++failure) {
     ExpectOnlyTryAgain();
+    // The services built over the backend fail with it, and say nothing of their own.
+    std::vector<std::string> lines;
+    for (const Log::Line& line : game.log.Lines()) lines.push_back(line.text);
+    EXPECT_THAT(lines,
+                testing::AllOf(SizeIs(failure + 1),
+                               testing::Each(testing::StartsWith("NakamaSystem, initialize failed: "))));
     const Handle popup = game.Find("ErrorPopup");
     game.Tap("ErrorPopup/Custom");
     game.WaitUntil([&] { return !popup; }, "the popup to go");

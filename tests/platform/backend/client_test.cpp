@@ -137,6 +137,27 @@ TEST_F(ShortSessions, AreRefreshedAboutOnceAMinuteAndOutliveARestartOfTheBackend
   EXPECT_EQ(transport.Requests("/authenticate").size(), 2u);
 }
 
+// A player may set the device's clock anywhere. A token's expiry is on the server's clock, which the reply
+// that gave the token tells; from then on the device's own clock times it.
+TEST_F(TaskFixture, ShortSessionsAreRefreshedAboutOnceAMinuteHoweverFarTheServersClockIsFromTheDevices) {
+  for (const double serverAheadSeconds : {-kDay, 0.0, kDay}) {
+    SCOPED_TRACE(serverAheadSeconds);
+    InProcessTransport transport(LocalBackend::Backend::Def{
+        .tokenSeconds = 60, .refreshTokenSeconds = 3600, .clockAheadSeconds = serverAheadSeconds});
+    Client api{"https", "backend.test", 443, transport.ServerKey()};
+    const SessionRef session = Await(api.AuthenticateDeviceAsync("device-of-ann"));
+    int calls = 0;
+    for (const double end = clock.Seconds() + 10 * 60; clock.Seconds() < end; Wait(5), ++calls)
+      EXPECT_EQ(FailureOf(api.GetAccountAsync(session)), "");
+
+    const size_t refreshes = transport.Requests("/session/refresh").size();
+    EXPECT_GE(refreshes, 8u);
+    EXPECT_LE(refreshes, 12u);
+    // The sign-in, the calls and the refreshes: none was refused for an expired token and sent again.
+    EXPECT_EQ(transport.Requests().size(), 1 + size_t(calls) + refreshes);
+  }
+}
+
 TEST_F(BackendClient, ABadReplyFailsItsCallClearlyAndNothingIsSentAgain) {
   const struct {
     InProcessTransport::Fault fault;

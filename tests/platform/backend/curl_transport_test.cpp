@@ -13,6 +13,7 @@
 #include "platform/backend/backend_address.h"
 #include "platform/backend/client.h"
 #include "platform/core/scheduler.h"
+#include "platform/core/time_text.h"
 #include "platform/core/waits.h"
 #include "support/temp_directory.h"
 
@@ -62,6 +63,26 @@ TEST_F(RealNetwork, HttpsWorksWithTheTrustedCertificateAlone) {
     EXPECT_THAT([&] { Await(api.AuthenticateDeviceAsync("device-of-ann")); },
                 testing::ThrowsMessage<TransportException>(testing::HasSubstr("certificate")));
   }
+}
+
+// Every reply carries the server's clock, which a session's lifetime is learnt from, however far the
+// device's clock is set from it.
+TEST_F(RealNetwork, ARepliesDateTellsTheServersClock) {
+  constexpr double kDay = 24 * 60 * 60;
+  const LocalBackend::Server server({.directory = folder.Path(), .clockAheadSeconds = -kDay}, clock);
+  const BackendAddress address = BackendAddress::Load(server.AddressFile());
+  CurlTransport transport(address.certificate);
+  const HttpResponse reply = Await(transport.Send({.scheme = "https",
+                                                   .host = address.host,
+                                                   .port = address.port,
+                                                   .method = "GET",
+                                                   .target = "/v2/account"}));
+  EXPECT_EQ(reply.status, HttpStatus::kUnauthorized);
+  EXPECT_NEAR(double(ParseHttpDate(reply.date).value_or(0)), clock.UnixSeconds() - kDay, 2);
+
+  Nakama::Client api("https", address.host, address.port, address.key);
+  const SessionRef session = Await(api.AuthenticateDeviceAsync("device-of-ann"));
+  EXPECT_NEAR(session->LifetimeSeconds(), double(LocalBackend::Rules::kTokenSeconds), 2);
 }
 
 // Answers the first request of each connection, and hangs up on the second once it has read it. With
