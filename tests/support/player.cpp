@@ -116,16 +116,20 @@ bool Player::IsAtTheBoard() const {
   return true;
 }
 
-void Player::SeeTheGameEnd() {
-  if (const SceneObject* likes = game_.Find("DayCompletedPopup/Likes")) tally.likes += NumberOn(*likes);
+// Once for each day-completed popup, which may still be on its way out when the game ends.
+void Player::CountLikes() {
+  const Handle<SceneObject> likes = game_.Find("DayCompletedPopup/Likes");
+  if (!likes || likes == countedLikes_) return;
+  countedLikes_ = likes;
+  tally.likes += NumberOn(*likes);
 }
+
+void Player::SeeTheGameEnd() { CountLikes(); }
 
 bool Player::ClearTheWay() {
   if (IsAtTheBoard() || !EventSystem::Get().enabled) return false;
-  if (const SceneObject* likes = game_.Find("DayCompletedPopup/Likes")) {
-    const int earned = NumberOn(*likes);
-    if (TryTap("DayCompletedPopup/Continue")) return tally.likes += earned, true;
-  }
+  if (game_.Find("DayCompletedPopup/Likes") && TryTap("DayCompletedPopup/Continue"))
+    return CountLikes(), true;
   // A video pays only if it is watched to its end.
   if (game_.Find("VideoSheet")) return false;
   return TryTap("ErrorPopup/Custom") || Refill() || TryTapAny("Close") || TryTapAny("Cancel") ||

@@ -53,6 +53,7 @@ class Player {
  private:
   // These answer whether they found something to do.
   bool ClearTheWay();
+  void CountLikes();
   bool Refill();
   bool TryTap(const std::string& path);
   // Only if it is at rest and within reach.
@@ -64,6 +65,7 @@ class Player {
 
   EngineHarness& game_;
   RandomStream random_;
+  Handle<SceneObject> countedLikes_;
 };
 
 }  // namespace Vorne::Testing

@@ -136,8 +136,11 @@ Task<> MergeSystem::PrepareDay() {
   // What the last day still has to tell the backend comes first, since the reads below depend on it. The
   // score does not: the saved day tells the number too.
   ConsumeSpawner();
+  // The boxes' counts that the economy read at the start do not know of reports that an earlier run left.
+  const bool countsAreOld =
+      economy_->StoreItems().empty() || nakama_->Writes().HasPending(WriteLanes::kEconomy);
   co_await nakama_->Writes().SendNow({WriteLanes::kEconomy, WriteLanes::kDaySave});
-  if (economy_->StoreItems().empty()) co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
+  if (countsAreOld) co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
 
   const int dayNumber = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
   _currentDay = co_await GetDayData(dayNumber);
