@@ -9,6 +9,7 @@
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -92,6 +93,14 @@ httplib::SSLServer MakeHttps(const std::string& certificateFile, const std::stri
   return {certificateFile.c_str(), keyFile.c_str()};
 }
 
+// Two servers on one folder would each answer with their own sessions, and write their own port over the
+// other's in backend.json.
+FileLock LockFolder(const std::filesystem::path& directory) {
+  MakeOwnFolder(directory);
+  return {directory / "backend.lock",
+          "another local backend is already running on the folder " + directory.string()};
+}
+
 // The port of the last run, or 0.
 int LastPort(const std::string& addressFile) {
   const auto address = TryParseJson(ReadFile(addressFile).value_or(""));
@@ -105,6 +114,7 @@ int LastPort(const std::string& addressFile) {
 struct Server::State {
   State(const Def& def, const Clock& clock)
       : directory(std::filesystem::absolute(def.directory).lexically_normal()),
+        lock(LockFolder(directory)),
         backend({.directory = directory, .tokenSeconds = def.tokenSeconds}, clock),
         https(MakeHttps(certificateFile, directory / "private_key.pem")) {
     if (!https.is_valid())
@@ -163,6 +173,7 @@ struct Server::State {
   }
 
   const std::filesystem::path directory;
+  const FileLock lock;
   const std::string certificateFile = directory / "certificate.pem";
   const std::string addressFile = directory / "backend.json";
   Backend backend;

@@ -25,7 +25,7 @@ class Server {
     int64_t tokenSeconds = Rules::kTokenSeconds;
   };
 
-  // Throws if the folder cannot be used or the port is taken.
+  // Throws if the folder cannot be used, another server uses it, or the port is taken.
   Server(const Def& def, const Clock& clock);
   ~Server();
 

@@ -10,6 +10,11 @@ start
 port=$(member port <"$data/backend.json")
 [[ -z $(find "$data" -perm /077) ]] || fail "others can read the backend's files"
 expect_refusal 1 "port $port" "$bin/plovaster-backend" --data "$work/other" --port "$port"
+address=$(<"$data/backend.json")
+# One let through would serve until it was stopped.
+expect_refusal 1 "another local backend is already running on the folder $data" \
+  timeout 60 "$bin/plovaster-backend" --data "$data"
+[[ $(<"$data/backend.json") == "$address" ]] || fail "a second backend on the folder changed its address"
 
 sign_in some-device
 
