@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
+#include "local_backend/connections.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -18,59 +20,35 @@ namespace Vorne::LocalBackend {
 
 namespace {
 
-// Set on the thread of a connection beyond the cap.
-thread_local bool beyondCap = false;
-
-// The library does not say which socket a connection has, so one beyond the cap is ended in its handshake,
-// on its own thread, at the first word of the client.
+// Connections are kept in `Connections`, which learns of each one's progress through these hooks, on the
+// connection's own thread.
 int RefuseBeyondCap(SSL*, int* alert, void*) {
-  if (!beyondCap) return SSL_CLIENT_HELLO_SUCCESS;
+  if (!Connections::Refused()) return SSL_CLIENT_HELLO_SUCCESS;
   *alert = SSL_AD_INTERNAL_ERROR;
   return SSL_CLIENT_HELLO_ERROR;
 }
 
-// The library serves a connection on one thread for as long as it stays open, so with a fixed pool a few
-// players' idle connections would shut everyone else out. Beyond a cap, new connections are refused, so
-// that a crowd cannot take every thread from the players already served.
-class ThreadPerConnection final : public httplib::TaskQueue {
+void NoteHandshake(const SSL* ssl, int where, int) {
+  if (where & SSL_CB_HANDSHAKE_START) Connections::Opened(SSL_get_fd(ssl));
+}
+
+void NoteReceived(int sent, int, int, const void*, size_t, SSL*, void*) {
+  if (!sent) Connections::Received();
+}
+
+// The library serves each connection on one thread for as long as it stays open, and lets its accept loop
+// hand them out.
+class ConnectionQueue final : public httplib::TaskQueue {
  public:
-  explicit ThreadPerConnection(int maxConnections) : maxConnections_(maxConnections) {}
+  explicit ConnectionQueue(const Connections::Def& def) : connections_(std::in_place, def) {}
 
-  // Called on the listener's thread.
-  void enqueue(std::function<void()> serve) override {
-    connections_.remove_if([](const Connection& connection) { return connection.done.load(); });
-    const auto served = std::ranges::count(connections_, false, &Connection::refused);
-    const bool refused = served >= maxConnections_;
-    if (refused != refusing_)
-      Log::Warning(refused ? fmt::format("The local backend refuses new connections: {} are open, the most "
-                                         "that it serves at once.",
-                                         served)
-                           : fmt::format("The local backend serves new connections again, after refusing {}.",
-                                         refusedCount_));
-    refusing_ = refused;
-    refusedCount_ = refused ? refusedCount_ + 1 : 0;
-
-    Connection& connection = connections_.emplace_back();
-    connection.refused = refused;
-    connection.thread = std::jthread([&connection, serve = std::move(serve)] {
-      beyondCap = connection.refused;
-      serve();
-      connection.done = true;
-    });
-  }
-
-  void shutdown() override { connections_.clear(); }
+  // These are called on the listener's thread.
+  void enqueue(std::function<void()> serve) override { connections_->Accept(std::move(serve)); }
+  void on_idle() override { connections_->Sweep(); }
+  void shutdown() override { connections_.reset(); }
 
  private:
-  struct Connection {
-    bool refused = false;
-    std::atomic<bool> done = false;
-    std::jthread thread;
-  };
-  const int maxConnections_;
-  std::list<Connection> connections_;
-  bool refusing_ = false;
-  int refusedCount_ = 0;
+  std::optional<Connections> connections_;
 };
 
 // The library does not hand out its connections, and would wait for each idle one to time out. A reply that
@@ -124,9 +102,16 @@ struct Server::State {
   }
 
   void Configure(const Def& def) {
-    constexpr int kIdleSeconds = 60;
-    https.new_task_queue = [max = def.maxConnections] { return new ThreadPerConnection(max); };
+    constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
+    const Connections::Def connections{.maxConnections = def.maxConnections,
+                                       .requestTime = std::chrono::seconds(kRequestSeconds)};
+    https.new_task_queue = [connections] { return new ConnectionQueue(connections); };
+    // Often enough for a connection late with its request to be closed soon after its time is up.
+    https.set_idle_interval(std::chrono::milliseconds(500));
     SSL_CTX_set_client_hello_cb(https.ssl_context(), RefuseBeyondCap, nullptr);
+    SSL_CTX_set_info_callback(https.ssl_context(), NoteHandshake);
+    SSL_CTX_set_msg_callback(https.ssl_context(), NoteReceived);
+    https.set_logger([](const httplib::Request&, const httplib::Response&) { Connections::Answered(); });
     https.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
     https.set_payload_max_length(Backend::kMaxRequestBytes);
     // The default would let two servers share a port.
@@ -147,6 +132,7 @@ struct Server::State {
     });
     https.set_error_handler(
         httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
+          Connections::Answering();
           if (response.body.empty())
             response.set_content(R"({"code":3,"message":"The request is malformed or too large."})",
                                  "application/json");
@@ -154,6 +140,7 @@ struct Server::State {
 
     const httplib::Server::Handler forward = [this](const httplib::Request& request,
                                                     httplib::Response& response) {
+      Connections::Answering();
       const auto reply = backend.Handle({.method = request.method,
                                          .target = request.target,
                                          .authorization = request.get_header_value("Authorization"),
