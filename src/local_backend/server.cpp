@@ -71,6 +71,8 @@ httplib::SSLServer MakeHttps(const std::string& certificateFile, const std::stri
   return {certificateFile.c_str(), keyFile.c_str()};
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Two servers on one folder would each answer with their own sessions, and write their own port over the
 // other's in backend.json.
 FileLock LockFolder(const std::filesystem::path& directory) {
@@ -120,14 +122,20 @@ struct Server::State {
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    // The library's cap on a body does not hold for one that is chunked, compressed or of no stated length.
     https.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
       const bool takesBody = request.method != "GET" && request.method != "DELETE";
+      // The library's cap on a body does not hold for one that is chunked, compressed or of no stated length.
       const bool capped = !request.has_header("Transfer-Encoding") &&
                           !request.has_header("Content-Encoding") &&
                           (!takesBody || request.has_header("Content-Length"));
-      if (capped) return httplib::Server::HandlerResponse::Unhandled;
-      response.status = 411;
+      // The library would read a length that is not a number as none.
+      const std::string length = request.get_header_value("Content-Length");
+      const bool readable =
+          !request.has_header("Content-Length") || (!length.empty() && std::ranges::all_of(length, IsDigit));
+      if (capped && readable) return httplib::Server::HandlerResponse::Unhandled;
+      response.status = readable ? 411 : 400;
+      // The body is left unread, so nothing after it on the connection could be told from it.
+      response.set_header("Connection", "close");
       return httplib::Server::HandlerResponse::Handled;
     });
     https.set_error_handler(
