@@ -9,7 +9,8 @@
 namespace Vorne::LocalBackend {
 
 // The local backend behind HTTPS on the loopback interface, served by threads of its own. It listens once
-// it is constructed, and its destructor does not wait for idle connections.
+// it is constructed, and its destructor does not wait for idle connections. A connection that sends no whole
+// request within 5 s is closed.
 class Server {
  public:
   static constexpr const char* kHost = "127.0.0.1";
