@@ -38,9 +38,10 @@ expect_refusal() {
   [[ $code == "$wanted" && $output == *"$text"* && $output != *$'\n'* ]] || fail "$* exited $code with: $output"
 }
 
-# start_display: a display of this script's own, once it answers.
+# start_display: a display of this script's own, once it answers. Without -noreset it would start over each time
+# its last client left, and a program that came meanwhile would find no display.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp 3>"$work/display" 2>"$work/display.log" &
+  Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/display.log" &
   display_server=$!
   until_running $display_server "$work/display.log" "the display" test -s "$work/display"
   export DISPLAY=:$(<"$work/display") ALSOFT_DRIVERS=null
