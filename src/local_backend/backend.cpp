@@ -1,12 +1,12 @@
 #include "local_backend/backend.h"
 
 #include <charconv>
-#include <filesystem>
 #include <mutex>
 
 #include "local_backend/call.h"
 #include "local_backend/schema.h"
 #include "platform/core/base64.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time_text.h"
@@ -94,8 +94,7 @@ Json ParseProcedureBody(std::string_view text) {
 
 std::string DatabaseFile(const std::string& directory) {
   if (directory.empty()) return "";
-  if (std::filesystem::create_directories(directory))
-    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+  MakeOwnFolder(directory);
   return directory + "/backend.sqlite";
 }
 

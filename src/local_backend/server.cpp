@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
+#include "local_backend/connections.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -18,59 +21,35 @@ namespace Vorne::LocalBackend {
 
 namespace {
 
-// Set on the thread of a connection beyond the cap.
-thread_local bool beyondCap = false;
-
-// The library does not say which socket a connection has, so one beyond the cap is ended in its handshake,
-// on its own thread, at the first word of the client.
+// Connections are kept in `Connections`, which learns of each one's progress through these hooks, on the
+// connection's own thread.
 int RefuseBeyondCap(SSL*, int* alert, void*) {
-  if (!beyondCap) return SSL_CLIENT_HELLO_SUCCESS;
+  if (!Connections::Refused()) return SSL_CLIENT_HELLO_SUCCESS;
   *alert = SSL_AD_INTERNAL_ERROR;
   return SSL_CLIENT_HELLO_ERROR;
 }
 
-// The library serves a connection on one thread for as long as it stays open, so with a fixed pool a few
-// players' idle connections would shut everyone else out. Beyond a cap, new connections are refused, so
-// that a crowd cannot take every thread from the players already served.
-class ThreadPerConnection final : public httplib::TaskQueue {
+void NoteHandshake(const SSL* ssl, int where, int) {
+  if (where & SSL_CB_HANDSHAKE_START) Connections::Opened(SSL_get_fd(ssl));
+}
+
+void NoteReceived(int sent, int, int, const void*, size_t, SSL*, void*) {
+  if (!sent) Connections::Received();
+}
+
+// The library serves each connection on one thread for as long as it stays open, and lets its accept loop
+// hand them out.
+class ConnectionQueue final : public httplib::TaskQueue {
  public:
-  explicit ThreadPerConnection(int maxConnections) : maxConnections_(maxConnections) {}
+  explicit ConnectionQueue(const Connections::Def& def) : connections_(std::in_place, def) {}
 
-  // Called on the listener's thread.
-  void enqueue(std::function<void()> serve) override {
-    connections_.remove_if([](const Connection& connection) { return connection.done.load(); });
-    const auto served = std::ranges::count(connections_, false, &Connection::refused);
-    const bool refused = served >= maxConnections_;
-    if (refused != refusing_)
-      Log::Warning(refused ? fmt::format("The local backend refuses new connections: {} are open, the most "
-                                         "that it serves at once.",
-                                         served)
-                           : fmt::format("The local backend serves new connections again, after refusing {}.",
-                                         refusedCount_));
-    refusing_ = refused;
-    refusedCount_ = refused ? refusedCount_ + 1 : 0;
-
-    Connection& connection = connections_.emplace_back();
-    connection.refused = refused;
-    connection.thread = std::jthread([&connection, serve = std::move(serve)] {
-      beyondCap = connection.refused;
-      serve();
-      connection.done = true;
-    });
-  }
-
-  void shutdown() override { connections_.clear(); }
+  // These are called on the listener's thread.
+  void enqueue(std::function<void()> serve) override { connections_->Accept(std::move(serve)); }
+  void on_idle() override { connections_->Sweep(); }
+  void shutdown() override { connections_.reset(); }
 
  private:
-  struct Connection {
-    bool refused = false;
-    std::atomic<bool> done = false;
-    std::jthread thread;
-  };
-  const int maxConnections_;
-  std::list<Connection> connections_;
-  bool refusing_ = false;
-  int refusedCount_ = 0;
+  std::optional<Connections> connections_;
 };
 
 // The library does not hand out its connections, and would wait for each idle one to time out. A reply that
@@ -93,6 +72,16 @@ httplib::SSLServer MakeHttps(const std::string& certificateFile, const std::stri
   return {certificateFile.c_str(), keyFile.c_str()};
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Two servers on one folder would each answer with their own sessions, and write their own port over the
+// other's in backend.json.
+FileLock LockFolder(const std::filesystem::path& directory) {
+  MakeOwnFolder(directory);
+  return {directory / "backend.lock",
+          "another local backend is already running on the folder " + directory.string()};
+}
+
 // The port of the last run, or 0.
 int LastPort(const std::string& addressFile) {
   const auto address = TryParseJson(ReadFile(addressFile).value_or(""));
@@ -106,6 +95,7 @@ int LastPort(const std::string& addressFile) {
 struct Server::State {
   State(const Def& def, const Clock& clock)
       : directory(std::filesystem::absolute(def.directory).lexically_normal()),
+        lock(LockFolder(directory)),
         backend({.directory = directory,
                  .tokenSeconds = def.tokenSeconds,
                  .clockAheadSeconds = def.clockAheadSeconds},
@@ -118,9 +108,16 @@ struct Server::State {
   }
 
   void Configure(const Def& def) {
-    constexpr int kIdleSeconds = 60;
-    https.new_task_queue = [max = def.maxConnections] { return new ThreadPerConnection(max); };
+    constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
+    const Connections::Def connections{.maxConnections = def.maxConnections,
+                                       .requestTime = std::chrono::seconds(kRequestSeconds)};
+    https.new_task_queue = [connections] { return new ConnectionQueue(connections); };
+    // Often enough for a connection late with its request to be closed soon after its time is up.
+    https.set_idle_interval(std::chrono::milliseconds(500));
     SSL_CTX_set_client_hello_cb(https.ssl_context(), RefuseBeyondCap, nullptr);
+    SSL_CTX_set_info_callback(https.ssl_context(), NoteHandshake);
+    SSL_CTX_set_msg_callback(https.ssl_context(), NoteReceived);
+    https.set_logger([](const httplib::Request&, const httplib::Response&) { Connections::Answered(); });
     https.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
     https.set_payload_max_length(Backend::kMaxRequestBytes);
     // The default would let two servers share a port.
@@ -129,18 +126,25 @@ struct Server::State {
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    // The library's cap on a body does not hold for one that is chunked, compressed or of no stated length.
     https.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
       const bool takesBody = request.method != "GET" && request.method != "DELETE";
+      // The library's cap on a body does not hold for one that is chunked, compressed or of no stated length.
       const bool capped = !request.has_header("Transfer-Encoding") &&
                           !request.has_header("Content-Encoding") &&
                           (!takesBody || request.has_header("Content-Length"));
-      if (capped) return httplib::Server::HandlerResponse::Unhandled;
-      response.status = 411;
+      // The library would read a length that is not a number as none.
+      const std::string length = request.get_header_value("Content-Length");
+      const bool readable =
+          !request.has_header("Content-Length") || (!length.empty() && std::ranges::all_of(length, IsDigit));
+      if (capped && readable) return httplib::Server::HandlerResponse::Unhandled;
+      response.status = readable ? 411 : 400;
+      // The body is left unread, so nothing after it on the connection could be told from it.
+      response.set_header("Connection", "close");
       return httplib::Server::HandlerResponse::Handled;
     });
     https.set_error_handler(
         httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
+          Connections::Answering();
           if (response.body.empty())
             response.set_content(R"({"code":3,"message":"The request is malformed or too large."})",
                                  "application/json");
@@ -148,6 +152,7 @@ struct Server::State {
 
     const httplib::Server::Handler forward = [this](const httplib::Request& request,
                                                     httplib::Response& response) {
+      Connections::Answering();
       const auto reply = backend.Handle({.method = request.method,
                                          .target = request.target,
                                          .authorization = request.get_header_value("Authorization"),
@@ -171,6 +176,7 @@ struct Server::State {
   }
 
   const std::filesystem::path directory;
+  const FileLock lock;
   const std::string certificateFile = directory / "certificate.pem";
   const std::string addressFile = directory / "backend.json";
   Backend backend;

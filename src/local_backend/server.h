@@ -9,7 +9,8 @@
 namespace Vorne::LocalBackend {
 
 // The local backend behind HTTPS on the loopback interface, served by threads of its own. It listens once
-// it is constructed, and its destructor does not wait for idle connections.
+// it is constructed, and its destructor does not wait for idle connections. A connection that sends no whole
+// request within 5 s is closed.
 class Server {
  public:
   static constexpr const char* kHost = "127.0.0.1";
@@ -19,7 +20,8 @@ class Server {
     std::string directory = {};
     // When 0, that of the last run or else any free one.
     int port = 0;
-    // Connections served at once; those beyond are refused as they come. A game keeps a few open.
+    // Connections served at once. When all are taken, a new one takes the place of the one kept alive the
+    // longest with nothing to do, and is refused if every one is busy. A game keeps a few open.
     int maxConnections = 256;
     // How long an auth token lasts.
     int64_t tokenSeconds = Rules::kTokenSeconds;
@@ -27,7 +29,7 @@ class Server {
     double clockAheadSeconds = 0;
   };
 
-  // Throws if the folder cannot be used or the port is taken.
+  // Throws if the folder cannot be used, another server uses it, or the port is taken.
   Server(const Def& def, const Clock& clock);
   ~Server();
 

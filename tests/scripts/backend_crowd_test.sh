@@ -1,34 +1,51 @@
-# The backend as a crowd finds it: connections beyond its cap are refused, and those it has are still served.
+# The backend as a crowd finds it: a connection that sends no request is soon closed, one kept alive with
+# nothing to do makes room for a newcomer, and a newcomer is refused only while every place is busy.
 source "$(dirname "$0")/common.sh"
 data=$work/data
 
 "$bin/plovaster-backend" --data "$data" --max-connections 2 >"$work/out" 2>"$work/log" &
 until_true "the backend to listen" grep -q Listening "$work/out"
 port=$(sed -E 's/.*"port":([0-9]+).*/\1/' "$data/backend.json")
-tls=(openssl s_client -brief -connect "127.0.0.1:$port" -CAfile "$data/certificate.pem" -verify_return_error)
 served() { [[ $(curl --silent --noproxy '*' --cacert "$data/certificate.pem" --write-out '%{http_code}' \
   "https://127.0.0.1:$port/v2/account") == *401 ]]; }
 
-# Two idle connections, as a game keeps them, each fed through a pipe of its own.
-mkfifo "$work/first" "$work/second"
-"${tls[@]}" <"$work/first" >"$work/first.out" 2>&1 &
-exec 5>"$work/first"
-"${tls[@]}" <"$work/second" >"$work/second.out" 2>&1 &
-exec 6>"$work/second"
-until_true "the first connection" grep -q 'CONNECTION ESTABLISHED' "$work/first.out"
-until_true "the second connection" grep -q 'CONNECTION ESTABLISHED' "$work/second.out"
+# connect NAME: a connection as a game keeps one, fed through a pipe of its own.
+declare -A clients inputs
+connect() {
+  mkfifo "$work/$1.in"
+  openssl s_client -brief -connect "127.0.0.1:$port" -CAfile "$data/certificate.pem" -verify_return_error \
+    <"$work/$1.in" >"$work/$1.out" 2>&1 &
+  clients[$1]=$!
+  exec {input}>"$work/$1.in"
+  inputs[$1]=$input
+  until_true "connection $1" grep -q 'CONNECTION ESTABLISHED' "$work/$1.out"
+}
+replies() { (($(grep -c '^HTTP/1.1 ' "$work/$1.out") >= $2)); }
+# ask NAME REPLIES: sends a request and waits for that many replies in all.
+ask() {
+  (trap '' PIPE && printf 'HEAD / HTTP/1.1\r\nHost: localhost\r\n\r\n' >&"${inputs[$1]}") 2>/dev/null ||
+    fail "connection $1 was closed before its request $2"
+  until_true "reply $2 on connection $1" replies "$1" "$2"
+}
+closed() { ! kill -0 "${clients[$1]}" 2>/dev/null; }
 
-! "${tls[@]}" </dev/null >"$work/third.out" 2>&1 || fail "a third connection was served"
-! served || fail "a request on a third connection was served"
-grep -qx 'The local backend refuses new connections: 2 are open, the most that it serves at once.' "$work/log" ||
+# A connection that says nothing is closed long before one that has been answered and kept alive, though it
+# was opened later.
+connect kept
+ask kept 1
+connect silent
+until_true "the silent connection to be closed" closed silent
+ask kept 2
+
+# With every place taken, a newcomer takes that of the one kept alive with nothing to do.
+connect first
+connect second
+until_true "the idle connection to make room" closed kept
+
+# Both places are now busy waiting for a request, so a newcomer is refused until one of them is late.
+! served || fail "a request was served beyond the cap"
+grep -qx 'The local backend refuses new connections: all 2 that it serves at once are busy.' "$work/log" ||
   fail "the refusal was not logged: $(cat "$work/log")"
-
-# The connections that it has are served as before.
-printf 'HEAD / HTTP/1.1\r\nHost: localhost\r\n\r\n' >&5
-until_true "a reply on the first connection" grep -q '^HTTP/1.1 ' "$work/first.out"
-
-# Once one closes, its place is free.
-exec 6>&-
 until_true "a place to be freed" served
 grep -q 'The local backend serves new connections again, after refusing ' "$work/log" ||
   fail "the end of the refusals was not logged"

@@ -10,6 +10,11 @@ start
 port=$(member port <"$data/backend.json")
 [[ -z $(find "$data" -perm /077) ]] || fail "others can read the backend's files"
 expect_refusal 1 "port $port" "$bin/plovaster-backend" --data "$work/other" --port "$port"
+address=$(<"$data/backend.json")
+# One let through would serve until it was stopped.
+expect_refusal 1 "another local backend is already running on the folder $data" \
+  timeout 60 "$bin/plovaster-backend" --data "$data"
+[[ $(<"$data/backend.json") == "$address" ]] || fail "a second backend on the folder changed its address"
 
 sign_in some-device
 
@@ -17,6 +22,8 @@ sign_in some-device
 { echo -n "$one_coin"; head -c 300000 /dev/zero | tr '\0' ' '; } >"$work/huge"
 [[ $(grant --data-binary @"$work/huge") == *'"code":3'*' 413' ]] || fail "an oversized request was not refused"
 [[ $(grant -H 'Transfer-Encoding: chunked' -d "$one_coin") == *' 411' ]] || fail "a body of no stated length was not refused"
+[[ $(grant -H "Content-Length: ${#one_coin}.0" -d "$one_coin") == *'"code":3'*' 400' ]] ||
+  fail "a length that is not a number was read"
 # Plain HTTP on the HTTPS port. The backend may hang up before the write, which must not end this script.
 (trap '' PIPE && echo -e "GET / HTTP/1.1\r\n\r\n" >"/dev/tcp/127.0.0.1/$port") || true
 

@@ -12,8 +12,8 @@ expect_refusal 2 "--huge" "$bin/board-sandbox" --huge
 start_display
 "$bin/board-sandbox" --profile "$work/profile" 2>"$work/log" &
 sandbox=$!
-until_true "the board" grep -q "Merge cam ratio fixed" "$work/log"
-until_true "a thrown drink" throws_a_drink
+until_running $sandbox "$work/log" "the board" grep -q "Merge cam ratio fixed" "$work/log"
+until_running $sandbox "$work/log" "a thrown drink" throws_a_drink
 kill -TERM $sandbox
 wait $sandbox || fail "the sandbox exited with code $?: $(<"$work/log")"
 ! grep Exception "$work/log" || fail "the sandbox logged an error"

@@ -6,14 +6,25 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAILED: $*" >&2
+  if [[ -n ${display_server:-} ]] && ! kill -0 "$display_server" 2>/dev/null; then
+    echo "The display had ended: $(<"$work/display.log")" >&2
+  fi
   exit 1
 }
 
 # until_true WHAT COMMAND...: polls for up to a minute.
-until_true() {
-  local what=$1 deadline=$((SECONDS + 60))
-  shift
+until_true() { until_running "" "" "$@"; }
+
+# until_running PROCESS LOG WHAT COMMAND...: polls likewise, but fails as soon as that process ends, with its
+# exit code and its log.
+until_running() {
+  local process=$1 log=$2 what=$3 deadline=$((SECONDS + 60)) code=0
+  shift 3
   until "$@"; do
+    if [[ -n $process ]] && ! kill -0 "$process" 2>/dev/null; then
+      wait "$process" || code=$?
+      fail "$what: the program ended first, with code $code: $(<"$log")"
+    fi
     ((SECONDS < deadline)) || fail "waited in vain for $what"
     sleep 0.1
   done
@@ -27,9 +38,14 @@ expect_refusal() {
   [[ $code == "$wanted" && $output == *"$text"* && $output != *$'\n'* ]] || fail "$* exited $code with: $output"
 }
 
+# start_display: a display of this script's own, once it answers. Without -noreset it would start over each time
+# its last client left, and a program that came meanwhile would find no display.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  until_true "the display" test -s "$work/display"
+  Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/display.log" &
+  display_server=$!
+  until_running $display_server "$work/display.log" "the display" test -s "$work/display"
   export DISPLAY=:$(<"$work/display") ALSOFT_DRIVERS=null
   unset WAYLAND_DISPLAY
+  answers() { [[ $(xdotool getdisplaygeometry 2>/dev/null) == "480 960" ]]; }
+  until_running $display_server "$work/display.log" "the display to answer" answers
 }

@@ -8,13 +8,14 @@ has_window() { xdotool search --onlyvisible --name "$1" >/dev/null; }
 logged() { grep -q "$1" "$work/demo.log"; }
 click_until_logged() { logged "$1" || { xdotool mousemove 240 480 click 1; false; }; }
 journaled() { grep -c "\"sdk\":\"$1\",\"event\":\"$2\"" "$work/demo/journal.jsonl" || true; }
+launched() { [[ $(journaled analytics launch) == 1 ]]; }
 player() { sed -n 's/^Initialized session: //p' "$work/demo.log"; }
 run_demo() {
   # Emptied first: the background start would empty it only later, after the wait below read the last run's.
   : >"$work/demo.log"
   "$bin/kit-demo" --profile "$work/demo" --backend "$work/backend/backend.json" 2>"$work/demo.log" &
   demo=$!
-  until_true "the demo's services" logged "LeaderboardsNakamaSystem, is initialized."
+  until_running $demo "$work/demo.log" "the demo's services" logged "LeaderboardsNakamaSystem, is initialized."
 }
 quit_demo() {
   kill -TERM $demo
@@ -23,24 +24,24 @@ quit_demo() {
 
 start_display
 
-"$bin/kit-sample" --profile "$work/sample" &
+"$bin/kit-sample" --profile "$work/sample" 2>"$work/sample.log" &
 sample=$!
-until_true "the sample's window" has_window kit-sample
+until_running $sample "$work/sample.log" "the sample's window" has_window kit-sample
 kill -TERM $sample
-wait $sample || fail "kit-sample exited with code $?"
+wait $sample || fail "kit-sample exited with code $?: $(<"$work/sample.log")"
 
-"$bin/plovaster-backend" --data "$work/backend" >/dev/null &
-until_true "the backend" test -s "$work/backend/backend.json"
+"$bin/plovaster-backend" --data "$work/backend" >/dev/null 2>"$work/backend.log" &
+until_running $! "$work/backend.log" "the backend" test -s "$work/backend/backend.json"
 run_demo
 started=$(sed -n 's/, is initialized\.$//p' "$work/demo.log" | paste -sd,)
 [[ $started == "Firebase Service,Dive Service,Facebook Service,NakamaSystem,TeamNakamaSystem,EconomyNakamaSystem,LeaderboardsNakamaSystem" ]] ||
   fail "the services started as: $started"
-until_true "the launch" test "$(journaled analytics launch)" == 1
+until_running $demo "$work/demo.log" "the launch" launched
 first=$(player)
 [[ -n $first ]] || fail "no player signed in: $(<"$work/demo.log")"
 
 # The backend's accounts have no metadata, so the example's rule refuses the team, and that ends it.
-until_true "the example" click_until_logged "Unhandled InvalidOperationException: User $first not allowed to create team."
+until_running $demo "$work/demo.log" "the example" click_until_logged "Unhandled InvalidOperationException: User $first not allowed to create team."
 [[ $(journaled analytics "Button clicked") == 1 && $(journaled mobile_analytics "Button clicked") == 2 ]] ||
   fail "the example's event went astray: $(<"$work/demo/journal.jsonl")"
 ! logged "is part of team" && ! logged "records are" || fail "the example went on after its error"

@@ -21,9 +21,9 @@ send_the_order() { tap 408 193 && finished; }
 start_display
 "$bin/plovaster" --profile "$profile" --size 480x960 2>"$work/errors" &
 game=$!
-until_true "the first step" step_shown 1
-until_true "the two items" tap_the_box
-until_true "the merge" merge_the_two
-until_true "the delivery" send_the_order
+until_running $game "$work/errors" "the first step" step_shown 1
+until_running $game "$work/errors" "the two items" tap_the_box
+until_running $game "$work/errors" "the merge" merge_the_two
+until_running $game "$work/errors" "the delivery" send_the_order
 kill -TERM $game
 wait $game || fail "the game exited with code $?: $(<"$work/errors")"

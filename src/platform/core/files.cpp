@@ -37,4 +37,11 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
   if (!written) throw Exception("Cannot write " + path + ": " + std::strerror(cause), "IOException");
 }
 
+void MakeOwnFolder(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::create_directories(path, error))
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+  if (error) throw Exception("Cannot make the folder " + path + ": " + error.message(), "IOException");
+}
+
 }  // namespace Vorne

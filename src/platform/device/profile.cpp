@@ -1,10 +1,6 @@
 #include "platform/device/profile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <filesystem>
+#include <cstdlib>
 
 #include "platform/core/files.h"
 #include "platform/core/random.h"
@@ -12,18 +8,18 @@
 
 namespace Vorne {
 
-Profile::Profile(std::string directory) : directory_(std::move(directory)) {
-  std::error_code ignored;
-  if (std::filesystem::create_directories(directory_, ignored))
-    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ignored);
-  lock_ = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock_ < 0) throw Exception("cannot use " + directory_ + " as a profile folder");
-  if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
-  close(lock_);
-  throw Exception("another game is already running on the profile " + directory_);
+namespace {
+
+const std::string& Made(const std::string& directory) {
+  MakeOwnFolder(directory);
+  return directory;
 }
 
-Profile::~Profile() { close(lock_); }
+}  // namespace
+
+Profile::Profile(std::string directory)
+    : directory_(std::move(directory)),
+      lock_(Made(directory_) + "/lock", "another game is already running on the profile " + directory_) {}
 
 std::string Profile::DefaultDirectory(const std::string& appName) {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)

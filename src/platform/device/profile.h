@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/ambient.h"
+#include "platform/core/file_lock.h"
 
 namespace Vorne {
 
@@ -11,7 +12,6 @@ class Profile final : public Ambient<Profile> {
  public:
   // Creates the folder if needed; throws when another game holds it.
   explicit Profile(std::string directory);
-  ~Profile();
 
   // $XDG_DATA_HOME/<appName>.
   static std::string DefaultDirectory(const std::string& appName);
@@ -22,7 +22,7 @@ class Profile final : public Ambient<Profile> {
 
  private:
   std::string directory_;
-  int lock_ = -1;
+  FileLock lock_;
 };
 
 }  // namespace Vorne

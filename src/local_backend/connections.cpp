@@ -1,0 +1,157 @@
+#include "local_backend/connections.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/log.h"
+
+namespace Vorne::LocalBackend {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+enum class Phase { kReading, kAnswering, kWaiting };
+
+}  // namespace
+
+struct Connections::Connection {
+  ~Connection() {
+    if (thread.joinable()) thread.join();
+    if (socket >= 0) close(socket);
+  }
+
+  // Ends it: its own thread then finds the socket closed, wherever it is waiting.
+  void Close() {
+    if (socket >= 0) shutdown(socket, SHUT_RDWR);
+    closed = true;
+  }
+
+  // Whether a request has come that its thread has not read yet.
+  bool HasUnreadBytes() const {
+    pollfd ready{.fd = socket, .events = POLLIN};
+    return poll(&ready, 1, 0) > 0;
+  }
+
+  // Set before its thread starts.
+  bool refused = false;
+
+  std::mutex mutex;
+  Phase phase = Phase::kReading;
+  SteadyClock::time_point since = SteadyClock::now();
+  // A copy of the server's own, so that it stays this connection's until this record goes.
+  int socket = -1;
+  // Set by the listener.
+  bool closed = false;
+
+  std::atomic<bool> done = false;
+  std::jthread thread;
+};
+
+namespace {
+
+thread_local Connections::Connection* current = nullptr;
+
+// Moves the current connection on, if this is a connection's thread.
+template <class Change>
+void Update(Change change) {
+  if (!current) return;
+  const std::scoped_lock lock(current->mutex);
+  change(*current);
+}
+
+}  // namespace
+
+Connections::Connections(const Def& def) : def_(def) {}
+Connections::~Connections() = default;
+
+void Connections::Accept(std::function<void()> serve) {
+  Sweep();
+  auto served = std::ranges::count_if(
+      connections_, [](const Connection& connection) { return !connection.refused && !connection.closed; });
+  if (served >= def_.maxConnections && CloseLongestWaiting()) --served;
+  const bool refused = served >= def_.maxConnections;
+  if (refused != refusing_)
+    Log::Warning(refused ? fmt::format("The local backend refuses new connections: all {} that it serves at "
+                                       "once are busy.",
+                                       served)
+                         : fmt::format("The local backend serves new connections again, after refusing {}.",
+                                       refusedCount_));
+  refusing_ = refused;
+  refusedCount_ = refused ? refusedCount_ + 1 : 0;
+
+  Connection& connection = connections_.emplace_back();
+  connection.refused = refused;
+  connection.thread = std::jthread([&connection, serve = std::move(serve)] {
+    current = &connection;
+    serve();
+    current = nullptr;
+    connection.done = true;
+  });
+}
+
+void Connections::Sweep() {
+  connections_.remove_if([](const Connection& connection) { return connection.done.load(); });
+  CloseLateOnes();
+}
+
+void Connections::CloseLateOnes() {
+  const auto deadline = SteadyClock::now() - def_.requestTime;
+  for (Connection& connection : connections_) {
+    const std::scoped_lock lock(connection.mutex);
+    if (!connection.closed && connection.phase == Phase::kReading && connection.since < deadline)
+      connection.Close();
+  }
+}
+
+bool Connections::CloseLongestWaiting() {
+  Connection* longest = nullptr;
+  std::unique_lock<std::mutex> longestLock;
+  for (Connection& connection : connections_) {
+    std::unique_lock lock(connection.mutex);
+    const bool waiting = !connection.refused && !connection.closed && connection.phase == Phase::kWaiting &&
+                         connection.socket >= 0 && !connection.HasUnreadBytes();
+    if (!waiting || (longest && longest->since <= connection.since)) continue;
+    longest = &connection;
+    longestLock = std::move(lock);
+  }
+  if (longest) longest->Close();
+  return longest;
+}
+
+void Connections::Opened(int socket) {
+  Update([socket](Connection& connection) {
+    if (connection.socket < 0) connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+  });
+}
+
+void Connections::Received() {
+  Update([](Connection& connection) {
+    if (connection.phase != Phase::kWaiting) return;
+    connection.phase = Phase::kReading;
+    connection.since = SteadyClock::now();
+  });
+}
+
+void Connections::Answering() {
+  Update([](Connection& connection) { connection.phase = Phase::kAnswering; });
+}
+
+void Connections::Answered() {
+  Update([](Connection& connection) {
+    connection.phase = Phase::kWaiting;
+    connection.since = SteadyClock::now();
+  });
+}
+
+bool Connections::Refused() { return current && current->refused; }
+
+}  // namespace Vorne::LocalBackend

@@ -1,0 +1,63 @@
+#pragma once
+
+// The connections that the server serves, one thread each, and the places that they hold.
+//
+// A connection holds a place from the moment it is accepted until it closes. It goes from reading a request,
+// to answering it, to waiting, kept alive, for the next one. One that has not sent a whole request within
+// `requestTime` of its opening, or of the first bytes of a later request, is closed. When every place is
+// taken, a new connection takes that of the one which has waited the longest; only when none is waiting is
+// it refused, in its TLS handshake.
+//
+// The listener calls `Accept` and `Sweep`; each connection's own thread reports its progress through the
+// static calls, which do nothing on any other thread.
+
+#include <chrono>
+#include <functional>
+#include <list>
+
+namespace Vorne::LocalBackend {
+
+class Connections {
+ public:
+  struct Def {
+    int maxConnections = 256;
+    std::chrono::seconds requestTime{5};
+  };
+
+  explicit Connections(const Def& def);
+  // Waits for every connection's thread, so the connections must have been told to end.
+  ~Connections();
+  Connections(const Connections&) = delete;
+  Connections& operator=(const Connections&) = delete;
+
+  // Serves a connection that the listener has accepted on a thread of its own; `serve` closes it.
+  void Accept(std::function<void()> serve);
+  // Closes the connections that are late with their request.
+  void Sweep();
+
+  // Its TLS handshake has begun on that socket.
+  static void Opened(int socket);
+  // Bytes have come from the client.
+  static void Received();
+  // Its request has been read whole and is being answered.
+  static void Answering();
+  // The answer has been written; it waits for the next request.
+  static void Answered();
+  // It came when every place was taken by a connection that was busy, and is to be refused.
+  static bool Refused();
+
+  // What is known of one connection.
+  struct Connection;
+
+ private:
+  void CloseLateOnes();
+  // Frees the place of the connection that has waited the longest, if any is waiting.
+  bool CloseLongestWaiting();
+
+  const Def def_;
+  std::list<Connection> connections_;
+  bool refusing_ = false;
+  int refusedCount_ = 0;
+};
+
+}  // namespace Vorne::LocalBackend
