@@ -90,6 +90,8 @@ MergeSystem::MergeSystem(std::shared_ptr<Roz::NakamaSystem> nakama,
                          std::shared_ptr<Roz::ILogger> logger)
     : nakama_(std::move(nakama)), economy_(std::move(economy)), _logger(std::move(logger)) {
   nakama_->Writes().KeepsStored = KeepsStoredDay;
+  landed_ = nakama_->Writes().Landed.Subscribe(
+      [this](const Nakama::PendingWrite& write, const std::string&) { OnLanded(write); });
 }
 
 Task<> MergeSystem::InitializeAsync() {
@@ -136,11 +138,9 @@ Task<> MergeSystem::PrepareDay() {
   // What the last day still has to tell the backend comes first, since the reads below depend on it. The
   // score does not: the saved day tells the number too.
   ConsumeSpawner();
-  // The boxes' counts that the economy read at the start do not know of reports that an earlier run left.
-  const bool countsAreOld =
-      economy_->StoreItems().empty() || nakama_->Writes().HasPending(WriteLanes::kEconomy);
+  // Reports that an earlier run left reach the economy's counts as they land.
   co_await nakama_->Writes().SendNow({WriteLanes::kEconomy, WriteLanes::kDaySave});
-  if (countsAreOld) co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
+  if (economy_->StoreItems().empty()) co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
 
   const int dayNumber = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
   _currentDay = co_await GetDayData(dayNumber);
@@ -271,27 +271,18 @@ Nakama::PendingWrite MergeSystem::GrantWrite(int coins, int likes, int stars, co
 
 void MergeSystem::Send(Writes writes) {
   if (writes.empty()) return;
-  const auto landed = nakama_->Writes().Add(writes);
-  for (size_t i = 0; i < writes.size(); ++i) {
-    if (writes[i].target == Roz::EconomyNakamaSystem::RpcIdGrant)
-      SeeThrough(GrantCurrencies(landed[i]));
-    else if (writes[i].target == Roz::EconomyNakamaSystem::RpcIdConsume)
-      SeeThrough(economy_->MergeLanded(landed[i]));
-    else
-      SeeThrough(Landing(landed[i]));
-  }
+  for (const Task<std::string>& landed : nakama_->Writes().Add(std::move(writes)))
+    SeeThrough(Landing(landed));
 }
 
-Task<> MergeSystem::GrantCurrencies(Task<std::string> landed) {
-  co_await economy_->MergeLanded(std::move(landed));
+void MergeSystem::OnLanded(const Nakama::PendingWrite& write) {
+  if (write.target == Roz::EconomyNakamaSystem::RpcIdGrant) SeeThrough(GrantCurrencies());
+}
+
+// The grant's reply is in the economy's caches by now.
+Task<> MergeSystem::GrantCurrencies() {
   co_await economy_->RefreshWalletAsync();
   CustomEvents::Get().WalletUpdated.Raise();
-}
-
-void MergeSystem::AddCoins(int coins, const std::string& key) {
-  Writes writes = {GrantWrite(coins, 0, 0, key)};
-  std::ranges::move(TakeUse(), std::back_inserter(writes));
-  Send(std::move(writes));
 }
 
 void MergeSystem::PayAndSave(Day& day, int coins, Earning earning) {

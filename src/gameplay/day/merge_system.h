@@ -54,8 +54,6 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // What coins are paid for, which names the payment.
   enum class Earning { Order, Sale };
 
-  // Grants the coins under `key` and reports the boxes' use, both kept until they land.
-  void AddCoins(int coins, const std::string& key);
   // Grants coins earned in the day (the order just delivered, or a sale, which it counts) and, in the same
   // step, saves the day as it stands after them, so that a game that dies afterwards does not earn them
   // again. The day's last order is saved with its completion.
@@ -90,9 +88,12 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // The boxes' use since the last report, which from now on counts as reported.
   Writes TakeUse();
   Nakama::PendingWrite GrantWrite(int coins, int likes, int stars, const std::string& key) const;
-  // Keeps the writes and follows each to its landing.
+  // Keeps the writes; the game does not quit before they land, or for 2 s.
   void Send(Writes writes);
-  Task<> GrantCurrencies(Task<std::string> landed);
+  // Whatever run added the write.
+  void OnLanded(const Nakama::PendingWrite& write);
+  // Tells the wallet's views of a grant that landed.
+  Task<> GrantCurrencies();
   void OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner);
   int EconomyCount(const std::string& box) const;
 
@@ -105,6 +106,7 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // is use not yet reported.
   std::map<std::string, int> _spawnersSinceLastConsumption;
   bool starting_ = false;
+  Subscription landed_;
 };
 
 }  // namespace Vorne::Client

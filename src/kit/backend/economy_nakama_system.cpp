@@ -87,7 +87,22 @@ Json WithKey(Json body, const std::string& key) {
 
 }  // namespace
 
-void EconomyNakamaSystem::OnInitialize() { MergeWallet(WalletOf(*nakama_->Account())); }
+void EconomyNakamaSystem::OnInitialize() {
+  MergeWallet(WalletOf(*nakama_->Account()));
+  landed_ = nakama_->Writes().Landed.Subscribe(
+      [this](const Nakama::PendingWrite& write, const std::string& payload) { MergeLanded(write, payload); });
+}
+
+void EconomyNakamaSystem::MergeLanded(const Nakama::PendingWrite& write, const std::string& payload) {
+  if (write.target != RpcIdGrant && write.target != RpcIdConsume) return;
+  try {
+    MergeAck(JsonReader::Parse<EconomyUpdateAck>(payload));
+  } catch (const FormatException& error) {
+    // The write has landed all the same; the next read of the wallet and the store puts the caches right.
+    nakama_->Client().Logger->WarnFormat("The reply to a change of the wallet cannot be read: {0}",
+                                         fmt::make_format_args(error.what()));
+  }
+}
 
 void EconomyNakamaSystem::MergeWallet(const AmountTexts& wallet) {
   for (const auto& [currency, text] : wallet) wallet_.insert_or_assign(currency, ParseDecimal(text));
@@ -98,8 +113,9 @@ void EconomyNakamaSystem::MergeInventory(const Inventory& inventory) {
   Merge(consumables_, inventory.Consumables());
 }
 
-Task<> EconomyNakamaSystem::MergeChange(Task<EconomyUpdateAck> reply) {
-  const EconomyUpdateAck ack = co_await reply;
+Task<> EconomyNakamaSystem::MergeChange(Task<EconomyUpdateAck> reply) { MergeAck(co_await reply); }
+
+void EconomyNakamaSystem::MergeAck(const EconomyUpdateAck& ack) {
   if (ack.Inventory) MergeInventory(*ack.Inventory);
   MergeWallet(ack.Wallet());
 }
@@ -149,10 +165,6 @@ Nakama::PendingWrite EconomyNakamaSystem::ConsumeWrite(Amounts consumables, std:
   return {.target = RpcIdConsume,
           .body = ToJsonText(WithKey(ConsumeBody(consumables, false), key)),
           .lane = std::move(lane)};
-}
-
-Task<> EconomyNakamaSystem::MergeLanded(Task<std::string> payload) {
-  return MergeChange(Read<EconomyUpdateAck>(std::move(payload)));
 }
 
 Task<DonationRef> EconomyNakamaSystem::RequestDonationAsync(std::string donationId) {

@@ -54,12 +54,10 @@ class EconomyNakamaSystem final : public BackendSystem {
   Task<> PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt = {},
                                 std::string key = {});
 
-  // The same changes as writes that are kept until they land (in `lane`), for adding with others. The
-  // reply of each goes to MergeLanded.
+  // The same changes as writes that are kept until they land (in `lane`), for adding with others. Their
+  // replies reach the caches as they land, in this run or a later one.
   static Nakama::PendingWrite GrantWrite(Amounts currencies, std::string key, std::string lane);
   static Nakama::PendingWrite ConsumeWrite(Amounts consumables, std::string key, std::string lane);
-  // Takes in the reply of a change once it lands.
-  Task<> MergeLanded(Task<std::string> payload);
 
   // Null when the reply has none.
   Task<DonationRef> RequestDonationAsync(std::string donationId);
@@ -81,6 +79,8 @@ class EconomyNakamaSystem final : public BackendSystem {
  private:
   void OnInitialize() override;
   Task<> MergeChange(Task<EconomyUpdateAck> reply);
+  void MergeAck(const EconomyUpdateAck& ack);
+  void MergeLanded(const Nakama::PendingWrite& write, const std::string& payload);
   void MergeInventory(const Inventory& inventory);
   void MergeWallet(const AmountTexts& wallet);
 
@@ -90,6 +90,7 @@ class EconomyNakamaSystem final : public BackendSystem {
   ById<Donation> donations_;
   std::vector<StoreItemRef> storeItems_;
   std::vector<std::shared_ptr<IPlacement>> placements_;
+  Subscription landed_;
 };
 
 }  // namespace Vorne::Roz

@@ -249,9 +249,11 @@ Task<std::string> PendingWrites::WriteObject(PendingWrite write) {
 void PendingWrites::Settle(const std::string& name, std::optional<std::string> reply,
                            std::exception_ptr refusal) {
   Lane& lane = lanes_[name];
-  const uint64_t number = lane.entries.front().number;
+  const Entry entry = std::move(lane.entries.front());
   lane.entries.pop_front();
   Keep();
+  if (reply) Landed.Raise(entry.write, *reply);
+  const uint64_t number = entry.number;
   auto outcome = outcomes_.extract(number);
   if (outcome.empty()) return;
   if (reply)

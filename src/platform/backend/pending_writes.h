@@ -52,6 +52,8 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   PendingWrites(std::shared_ptr<Client> client, std::string path);
 
   StoredValueRule KeepsStored;
+  // Each write as it lands, those of an earlier run included, with its reply.
+  Event<const PendingWrite&, const std::string&> Landed;
 
   // From now on, sends as the player whom `session` answers.
   void Start(std::function<SessionRef()> session);

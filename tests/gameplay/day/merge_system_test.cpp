@@ -199,6 +199,8 @@ TEST_F(DaySession, EveryOrderIsPaidOnceAndNoSaveGoesBackThroughAnyFaultAndKill) 
   game.WaitForScreen(ScreenType::MainMenuScreen);
   game.PlayDay();
   EXPECT_EQ(Sight().orderNumber, next);
+  EXPECT_EQ(game.Wallet("coins"), StoredWallet("coins"))
+      << "the grants that the killed run left reach the wallet";
 
   player.CompleteDay();
   game.Wait(PendingWrites::kLongestPauseSeconds + 1);
