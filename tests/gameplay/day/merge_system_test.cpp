@@ -212,6 +212,18 @@ TEST_F(DaySession, EveryOrderIsPaidOnceAndNoSaveGoesBackThroughAnyFaultAndKill) 
   EXPECT_EQ(game.Coordinator().nakamaSystem->Writes().Pending().size(), 0u);
 }
 
+TEST_F(DaySession, ACompletedDayWhoseSaveFailedIsNotPlayedAgain) {
+  ResumeWithReadyOrders(1);
+  SpoilNextWrite("/v2/storage", {.answer = Nakama::HttpResponse{503, "<html>Service Unavailable</html>"}});
+  player.CompleteDay();
+  game.Wait(0.5);
+  KillAndPlayAgain();
+  EXPECT_EQ(Sight().day, 4);
+  EXPECT_EQ(Sight().orderNumber, 1);
+  EXPECT_EQ(StoredWallet("coins"), 100 + kPrize);
+  EXPECT_EQ(StoredWallet("stars"), 1);
+}
+
 TEST_F(DaySession, AWriteThatTheBackendRefusesForGoodIsDropped) {
   ResumeWithReadyOrders(3);
   game.transport->Inject("GrantAsync",
