@@ -27,7 +27,7 @@ start_proxy
 "$bin/autoplay" --profile "$work/player" --backend "$work/proxy.json" --days 5 >"$work/result" 2>"$work/errors" &
 play=$!
 # Once its first order is paid, in the middle of the first day.
-until_true "the first paid order" test -s "$work/player/pending_writes.json"
+until_true "the first paid order" grep -qs GrantAsync "$work/player/pending_writes.json"
 kill -0 $play 2>/dev/null || fail "autoplay ended before the outage: $(tail -n 5 "$work/errors")"
 stop_proxy
 sleep 75
