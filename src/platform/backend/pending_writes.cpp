@@ -128,18 +128,18 @@ void PendingWrites::Load() {
   std::vector<PendingWrite> writes = ReadJournal(versions);
 
   // Only the newest write of an object need land.
-  for (auto write = writes.begin(); write != writes.end();) {
-    const bool replaced = std::any_of(write + 1, writes.end(), [&](const PendingWrite& later) {
-      return IsSameObject(*write, later) && later.lane == write->lane && later.player == write->player &&
-             later.server == write->server;
-    });
-    write = replaced ? writes.erase(write) : write + 1;
-  }
+  const auto objectOf = [](const PendingWrite& write) {
+    return Joined({write.player, write.server, write.lane, write.target, write.key});
+  };
+  std::map<std::string, size_t> newest;
+  for (size_t i = 0; i < writes.size(); ++i)
+    if (writes[i].kind == PendingWrite::Kind::Storage) newest[objectOf(writes[i])] = i;
   Journal::Records records = std::move(versions);
-  for (PendingWrite& write : writes) {
+  for (size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i].kind == PendingWrite::Kind::Storage && newest[objectOf(writes[i])] != i) continue;
     const uint64_t number = nextNumber_++;
-    records[WriteKey(number)] = TextOf(write, number);
-    Enter(std::move(write), number);
+    records[WriteKey(number)] = TextOf(writes[i], number);
+    Enter(std::move(writes[i]), number);
   }
   journal_ = std::make_unique<Journal>(path_, std::move(records), [this](bool kept) { OnKeeping(kept); });
 }

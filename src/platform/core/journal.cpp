@@ -26,8 +26,19 @@ std::string LineOf(const std::string& key, const std::optional<std::string>& val
                : R"({"drop":)" + ToJsonText(key) + "}\n";
 }
 
-// Whether the line was one of the journal's.
+// Whether the line was one of the journal's. A value is taken as it stands, unparsed, when the line is in the
+// form that the journal writes.
 bool ReadLine(std::string_view line, Journal::Records& records) {
+  constexpr std::string_view kPut = R"({"put":)", kValue = R"(,"value":)";
+  if (const size_t value = line.find(kValue);
+      line.starts_with(kPut) && line.ends_with('}') && value != std::string_view::npos) {
+    const std::optional<Json> key = TryParseJson(line.substr(kPut.size(), value - kPut.size()));
+    if (key && key->is_string()) {
+      const size_t start = value + kValue.size();
+      records[key->get<std::string>()] = std::string(line.substr(start, line.size() - 1 - start));
+      return true;
+    }
+  }
   const std::optional<Json> parsed = TryParseJson(line);
   if (!parsed || !parsed->is_object()) return false;
   if (const auto put = parsed->find("put"); put != parsed->end() && put->is_string()) {

@@ -35,7 +35,8 @@ class Journal {
     std::optional<std::string> foreign;
   };
 
-  // What the file at `path` holds; nothing when there is none. Every line that can be read counts.
+  // What the file at `path` holds; nothing when there is none. Every line that can be read counts. A value
+  // may have been cut short, and is for the caller to check as it reads it.
   static Contents Read(const std::string& path);
   // Renames the file to a name beside it that says it is spoilt, with the time in it, and answers that name;
   // empty when it cannot.
