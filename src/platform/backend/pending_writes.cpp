@@ -46,11 +46,6 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
   return joined;
 }
 
-std::string AddressOf(const std::string& player, const std::string& server, const std::string& collection,
-                      const std::string& key) {
-  return Joined({player, server, collection, key});
-}
-
 std::string WriteKey(uint64_t number) { return kWritePrefix + std::to_string(number); }
 
 std::string TextOf(const PendingWrite& write, uint64_t number) {
@@ -64,6 +59,30 @@ std::string TextOf(const PendingWrite& write, uint64_t number) {
                      {"server", write.server},
                      {"made_at", int64_t(write.madeAt)},
                      {"number", number}});
+}
+
+// An earlier version kept every write in one object, in the order added, for nobody in particular. Answers
+// how many of its entries could not be read.
+int ReadOlderFile(const std::string& text, std::vector<KeptWrite>& writes,
+                  std::vector<KeptVersion>& versions) {
+  const std::optional<Json> older = TryParseJson(text);
+  if (!older || !older->is_object() || !older->contains("writes") || !older->at("writes").is_array())
+    return 1;
+  int unreadable = 0;
+  for (const Json& write : older->at("writes")) {
+    try {
+      writes.push_back(JsonReader::Parse<KeptWrite>(ToJsonText(write)));
+      writes.back().number = int64_t(writes.size());
+    } catch (const FormatException&) {
+      ++unreadable;
+    }
+  }
+  // By "collection/key".
+  if (const auto known = older->find("versions"); known != older->end() && known->is_object())
+    for (const auto& [address, version] : known->items())
+      if (const size_t slash = address.find('/'); slash != std::string::npos && version.is_string())
+        versions.push_back({"", "", address.substr(0, slash), address.substr(slash + 1), version});
+  return unreadable;
 }
 
 // Nothing for an entry of a kind that this version does not know.
@@ -124,8 +143,7 @@ PendingWrites::~PendingWrites() = default;
 
 void PendingWrites::Load() {
   if (path_.empty()) return;
-  Journal::Records versions;
-  std::vector<PendingWrite> writes = ReadJournal(versions);
+  std::vector<PendingWrite> writes = ReadJournal();
 
   // Only the newest write of an object need land.
   const auto objectOf = [](const PendingWrite& write) {
@@ -134,7 +152,8 @@ void PendingWrites::Load() {
   std::map<std::string, size_t> newest;
   for (size_t i = 0; i < writes.size(); ++i)
     if (writes[i].kind == PendingWrite::Kind::Storage) newest[objectOf(writes[i])] = i;
-  Journal::Records records = std::move(versions);
+  Journal::Records records;
+  for (const auto& [object, version] : versions_) records[VersionKey(object)] = VersionText(object, version);
   for (size_t i = 0; i < writes.size(); ++i) {
     if (writes[i].kind == PendingWrite::Kind::Storage && newest[objectOf(writes[i])] != i) continue;
     const uint64_t number = nextNumber_++;
@@ -144,61 +163,31 @@ void PendingWrites::Load() {
   journal_ = std::make_unique<Journal>(path_, std::move(records), [this](bool kept) { OnKeeping(kept); });
 }
 
-std::vector<PendingWrite> PendingWrites::ReadJournal(Journal::Records& versions) {
-  Journal::Contents contents = Journal::Read(path_);
+std::vector<PendingWrite> PendingWrites::ReadJournal() {
+  const Journal::Contents contents = Journal::Read(path_);
   int unreadable = contents.unreadableLines;
-  std::vector<std::pair<int64_t, KeptWrite>> kept;
-  const auto keepVersion = [&](KeptVersion version) {
-    versions[kVersionPrefix + AddressOf(version.player, version.server, version.collection, version.key)] =
-        ToJsonText({{"player", version.player},
-                    {"server", version.server},
-                    {"collection", version.collection},
-                    {"key", version.key},
-                    {"version", version.version}});
-  };
-
-  if (contents.foreign) {
-    const std::optional<Json> older = TryParseJson(*contents.foreign);
-    const Json* list =
-        older && older->is_object() && older->contains("writes") ? &older->at("writes") : nullptr;
-    if (list && list->is_array()) {
-      for (const Json& write : *list) {
-        try {
-          kept.emplace_back(kept.size(), JsonReader::Parse<KeptWrite>(ToJsonText(write)));
-        } catch (const FormatException&) {
-          ++unreadable;
-        }
-      }
-      if (const auto known = older->find("versions"); known != older->end() && known->is_object())
-        for (const auto& [address, version] : known->items()) {
-          const size_t slash = address.find('/');
-          if (slash == std::string::npos || !version.is_string()) continue;
-          keepVersion(
-              {"", "", address.substr(0, slash), address.substr(slash + 1), version.get<std::string>()});
-        }
-    } else {
-      ++unreadable;
-    }
-  }
-  for (auto& [key, value] : contents.records) {
+  std::vector<KeptWrite> kept;
+  std::vector<KeptVersion> versions;
+  if (contents.foreign) unreadable += ReadOlderFile(*contents.foreign, kept, versions);
+  for (const auto& [key, value] : contents.records) {
     try {
-      if (key.starts_with(kVersionPrefix)) {
-        keepVersion(JsonReader::Parse<KeptVersion>(value));
-      } else if (key.starts_with(kWritePrefix)) {
-        KeptWrite write = JsonReader::Parse<KeptWrite>(value);
-        kept.emplace_back(write.number, std::move(write));
-      } else {
+      if (key.starts_with(kVersionPrefix))
+        versions.push_back(JsonReader::Parse<KeptVersion>(value));
+      else if (key.starts_with(kWritePrefix))
+        kept.push_back(JsonReader::Parse<KeptWrite>(value));
+      else
         ++unreadable;
-      }
     } catch (const FormatException&) {
       ++unreadable;
     }
   }
+  for (KeptVersion& version : versions)
+    versions_[{version.player, version.server, version.collection, version.key}] = version.version;
 
-  std::ranges::stable_sort(kept, {}, &std::pair<int64_t, KeptWrite>::first);
+  std::ranges::stable_sort(kept, {}, &KeptWrite::number);
   std::vector<PendingWrite> writes;
   const double now = Now();
-  for (auto& [number, write] : kept) {
+  for (KeptWrite& write : kept) {
     if (auto known = WriteOf(std::move(write), now))
       writes.push_back(std::move(*known));
     else
@@ -208,9 +197,8 @@ std::vector<PendingWrite> PendingWrites::ReadJournal(Journal::Records& versions)
   const std::string movedTo = Journal::MoveAside(path_);
   if (client_->Logger)
     client_->Logger->ErrorFormat(
-        "The pending writes were not all readable: {0} entries were not, and {1} that were are kept. The "
-        "file "
-        "was moved to {2}.",
+        "The pending writes were not all readable: {0} entries were not, and the {1} that were are kept. "
+        "The file was moved to {2}.",
         fmt::make_format_args(unreadable, writes.size(), movedTo.empty() ? "nowhere" : movedTo));
   return writes;
 }
@@ -281,12 +269,15 @@ void PendingWrites::Start(std::function<SessionRef()> session) {
     }
     lane = lanes_.erase(lane);
   }
-  for (auto& [address, version] : std::map(versions_))
-    if (address.starts_with(Joined({"", ""}))) {
-      versions_.erase(address);
-      const std::string own = Joined({player, client_->Server()}) + address.substr(2);
-      if (!versions_.contains(own)) KeepVersion(own, version);
+  for (auto known = versions_.begin(); known != versions_.end();) {
+    if (!known->first.player.empty()) {
+      ++known;
+      continue;
     }
+    const StoredObject own{player, client_->Server(), known->first.collection, known->first.key};
+    if (!versions_.contains(own)) KeepVersion(own, known->second);
+    known = versions_.erase(known);
+  }
   for (const auto& [id, lane] : lanes_)
     if (IsTheSessions(lane) && !lane.entries.empty()) Wake(id);
 }
@@ -349,24 +340,26 @@ Task<> PendingWrites::SendNow(std::vector<std::string> lanes) {
 
 void PendingWrites::KnowVersion(const std::string& collection, const std::string& key,
                                 const std::string& version) {
-  KeepVersion(AddressOf(Player(), client_->Server(), collection, key), version.empty() ? "*" : version);
+  KeepVersion({Player(), client_->Server(), collection, key}, version.empty() ? "*" : version);
 }
 
-void PendingWrites::KeepVersion(const std::string& address, const std::string& version) {
-  std::string& known = versions_[address];
+std::string PendingWrites::VersionKey(const StoredObject& object) {
+  return kVersionPrefix + Joined({object.player, object.server, object.collection, object.key});
+}
+
+std::string PendingWrites::VersionText(const StoredObject& object, const std::string& version) {
+  return ToJsonText({{"player", object.player},
+                     {"server", object.server},
+                     {"collection", object.collection},
+                     {"key", object.key},
+                     {"version", version}});
+}
+
+void PendingWrites::KeepVersion(const StoredObject& object, const std::string& version) {
+  std::string& known = versions_[object];
   if (known == version) return;
   known = version;
-  if (!journal_) return;
-  // The address is made of the version's own fields.
-  std::vector<std::string> parts;
-  for (size_t start = 0, end; (end = address.find(kSeparator, start)) != std::string::npos; start = end + 1)
-    parts.push_back(address.substr(start, end - start));
-  if (parts.size() != 4) return;
-  journal_->Put(kVersionPrefix + address, ToJsonText({{"player", parts[0]},
-                                                      {"server", parts[1]},
-                                                      {"collection", parts[2]},
-                                                      {"key", parts[3]},
-                                                      {"version", version}}));
+  if (journal_) journal_->Put(VersionKey(object), VersionText(object, version));
 }
 
 // A lane that waits out a pause tries again at once.
@@ -444,14 +437,14 @@ Task<std::string> PendingWrites::Attempt(const PendingWrite& write) {
 // When the version clashes, another write of the object landed first: perhaps this very one, whose reply
 // was lost. The stored value then tells which to keep.
 Task<std::string> PendingWrites::WriteObject(PendingWrite write) {
-  const std::string address = AddressOf(write.player, write.server, write.target, write.key);
+  const StoredObject object{write.player, write.server, write.target, write.key};
   for (int clashes = 0;;) {
-    const auto known = versions_.find(address);
+    const auto known = versions_.find(object);
     const std::string version = known == versions_.end() ? "" : known->second;
     try {
       const ApiStorageObjectAcks acks = co_await client_->WriteStorageObjectsAsync(
           session_(), {{write.target, write.key, write.body, 1, 1, version}});
-      if (!acks.Acks.empty()) KeepVersion(address, acks.Acks.front().Version);
+      if (!acks.Acks.empty()) KeepVersion(object, acks.Acks.front().Version);
       co_return "";
     } catch (const ApiResponseException& refusal) {
       const bool clash = !version.empty() && refusal.StatusCode == HttpStatus::kBadRequest &&
@@ -462,10 +455,10 @@ Task<std::string> PendingWrites::WriteObject(PendingWrite write) {
     const ApiStorageObjects stored =
         co_await client_->ReadStorageObjectsAsync(session, {{write.target, write.key, session->UserId()}});
     if (stored.Objects.empty()) {
-      KeepVersion(address, "*");
+      KeepVersion(object, "*");
       continue;
     }
-    KeepVersion(address, stored.Objects.front().Version);
+    KeepVersion(object, stored.Objects.front().Version);
     if (KeepsStored && KeepsStored(write, stored.Objects.front().Value)) co_return "";
   }
 }

@@ -102,6 +102,11 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
     PendingWrite write;
     uint64_t number;
   };
+  // A storage object of one player on one server.
+  struct StoredObject {
+    std::string player, server, collection, key;
+    auto operator<=>(const StoredObject&) const = default;
+  };
   struct Lane {
     std::string player, server, name;
     std::deque<Entry> entries = {};
@@ -113,11 +118,15 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   };
 
   void Load();
-  // Answers the writes that could be read; the rest is logged and the file moved aside.
-  std::vector<PendingWrite> ReadJournal(Journal::Records& versions);
+  // Answers the writes that could be read, and takes up the versions; what could not be read is logged and
+  // the file moved aside.
+  std::vector<PendingWrite> ReadJournal();
   void Enter(PendingWrite write, uint64_t number);
   void Keep(const Entry& entry);
-  void KeepVersion(const std::string& address, const std::string& version);
+  void KeepVersion(const StoredObject& object, const std::string& version);
+  // The journal's record of a known version.
+  static std::string VersionKey(const StoredObject& object);
+  static std::string VersionText(const StoredObject& object, const std::string& version);
   // Names the session's own lane of that name, or one of nobody's before the sign-in.
   std::string LaneOf(const std::string& name) const;
   std::string Player() const;
@@ -135,8 +144,7 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   std::function<SessionRef()> session_;
   // By player, server and name.
   std::map<std::string, Lane> lanes_;
-  // By player, server, collection and key.
-  std::map<std::string, std::string> versions_;
+  std::map<StoredObject, std::string> versions_;
   std::map<uint64_t, std::vector<TaskCompletionSource<std::string>>> outcomes_;
   uint64_t nextNumber_ = 1;
   std::unique_ptr<Journal> journal_;

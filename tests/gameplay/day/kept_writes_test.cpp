@@ -155,6 +155,18 @@ TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
   }
 }
 
+TEST_F(KeptWrites, TheWritesThatAnEarlierVersionKeptLandForTheFirstPlayerToSignIn) {
+  const auto session = game.SignInPlayer();
+  const PendingWrite grant = Grant(5, "older-1");
+  const Json write = {{"kind", "rpc"}, {"target", grant.target}, {"key", ""}, {"body", grant.body},
+                      {"score", 0},    {"lane", grant.lane}};
+  WriteFileAtomically(JournalPath(), ToJsonText({{"writes", {write}}, {"versions", Json::object()}}));
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(CoinsOf(session), 105);
+  EXPECT_TRUE(SpoiltFiles().empty());
+}
+
 // A profile whose grant could not land, then played by another account, as after signing in elsewhere: the
 // grant waits for its own player, and each is paid its own.
 TEST_F(KeptWrites, AWriteIsSentOnlyInTheSessionOfItsPlayer) {
