@@ -204,6 +204,27 @@ TEST_F(KeptWrites, AWriteIsSentOnlyInTheSessionOfItsPlayer) {
   EXPECT_EQ(CoinsOf(other), 100 + player.tally.coinsEarned);
 }
 
+// The version that a save expects outlives a kill: a save left behind does not undo one that another device
+// made meanwhile.
+TEST_F(KeptWrites, ASaveLeftBehindExpectsTheVersionItWasMadeOn) {
+  ResumeWithReadyOrders(3);
+  game.transport->hook = [](const Nakama::HttpRequest& request) {
+    return InProcessTransport::Fault{.refuse = request.method == "PUT" && request.target == "/v2/storage"};
+  };
+  player.DeliverOrder();
+  game.Wait(1);
+  game.StartEngine();
+  game.transport->hook = nullptr;
+  const DayRef elsewhere = MakeDay(3, std::vector(3, Ids{kRoll}), Ids(1, kRoll));
+  elsewhere->currentOrderIndex = 2;
+  Store(DayToJson(*elsewhere));
+
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(StoredDay()->currentOrderIndex, 2);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+}
+
 TEST_F(KeptWrites, AGrantKeptLongerThanTheBackendRemembersItsKeyIsDroppedNotPaidTwice) {
   ResumeWithReadyOrders(3);
   game.transport->Inject(kGrant, {.loseReply = true});
