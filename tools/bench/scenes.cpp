@@ -6,6 +6,7 @@
 #include "gameplay/day/order_creator.h"
 #include "kit/backend/nakama_system.h"
 #include "platform/core/random.h"
+#include "platform/core/scheduler.h"
 #include "platform/physics/rigid_body.h"
 #include "support/other_player.h"
 #include "support/saved_day.h"
@@ -42,27 +43,23 @@ BenchScene::Stir FullBoard(GameHarness& game, Json&) {
   return Shoving(game);
 }
 
-// The full board while the backend answers nothing: the orders delivered so far wait to be sent, and each
-// new one adds its payment and the day's save.
+// The full board while the backend answers nothing: what was sold so far waits to be sent, and each sale
+// adds its payment and the day's save, as a delivery does.
 BenchScene::Stir OfflineBoard(GameHarness& game, Json& figures) {
-  constexpr int kEarlierOrders = 300, kFramesPerOrder = 60, kPrize = 10;
+  constexpr int kEarlierSales = 300, kFramesPerSale = 60, kPrize = 10;
   ShowFullBoard(game);
   game.transport->hook = [](const Nakama::HttpRequest&) {
     return InProcessTransport::Fault{.swallow = true};
   };
   MergeSystem& merge = *game.Coordinator().mergeSystem;
   Day& day = *merge.GetDay();
-  for (int order = 0; order < kEarlierOrders; ++order) {
-    day.currentOrderIndex = order;
-    merge.PayAndSave(day, kPrize, MergeSystem::Earning::Order);
-  }
+  for (int sale = 0; sale < kEarlierSales; ++sale) merge.PayAndSave(day, kPrize, MergeSystem::Earning::Sale);
   figures["pending_at_start"] = game.Coordinator().nakamaSystem->Writes().Pending().size();
+  // Within the frame, as a tap would.
   return [&, shove = Shoving(game)](int frame) {
     shove(frame);
-    if (frame % kFramesPerOrder == 0) {
-      day.currentOrderIndex = kEarlierOrders + frame / kFramesPerOrder;
-      merge.PayAndSave(day, kPrize, MergeSystem::Earning::Order);
-    }
+    if (frame % kFramesPerSale == 0)
+      Scheduler::Get().After(0, [&] { merge.PayAndSave(day, kPrize, MergeSystem::Earning::Sale); });
   };
 }
 

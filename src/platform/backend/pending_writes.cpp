@@ -210,7 +210,9 @@ void PendingWrites::Enter(PendingWrite write, uint64_t number) {
 }
 
 void PendingWrites::Keep(const Entry& entry) {
-  if (journal_) journal_->Put(WriteKey(entry.number), TextOf(entry.write, entry.number));
+  if (journal_)
+    journal_->Put(WriteKey(entry.number),
+                  [write = entry.write, number = entry.number] { return TextOf(write, number); });
 }
 
 void PendingWrites::OnKeeping(bool kept) {
@@ -359,7 +361,7 @@ void PendingWrites::KeepVersion(const StoredObject& object, const std::string& v
   std::string& known = versions_[object];
   if (known == version) return;
   known = version;
-  if (journal_) journal_->Put(VersionKey(object), VersionText(object, version));
+  if (journal_) journal_->Put(VersionKey(object), [object, version] { return VersionText(object, version); });
 }
 
 // A lane that waits out a pause tries again at once.

@@ -130,7 +130,7 @@ Journal::~Journal() {
   thread_.join();
 }
 
-void Journal::Put(std::string key, std::string valueJson) {
+void Journal::Put(std::string key, std::function<std::string()> valueJson) {
   {
     std::lock_guard lock(mutex_);
     changes_.push_back({std::move(key), std::move(valueJson)});
@@ -141,7 +141,7 @@ void Journal::Put(std::string key, std::string valueJson) {
 void Journal::Drop(std::string key) {
   {
     std::lock_guard lock(mutex_);
-    changes_.push_back({std::move(key), std::nullopt});
+    changes_.push_back({std::move(key), nullptr});
   }
   changed_.notify_one();
 }
@@ -167,20 +167,23 @@ void Journal::Run() {
 }
 
 bool Journal::Write(const std::vector<Change>& changes) {
-  for (const Change& change : changes)
-    if (change.value)
-      live_[change.key] = *change.value;
+  std::vector<Made> made;
+  for (const Change& change : changes) {
+    made.push_back({change.key, change.valueJson ? std::optional(change.valueJson()) : std::nullopt});
+    if (made.back().value)
+      live_[change.key] = *made.back().value;
     else
       live_.erase(change.key);
-  if (whole_ && lines_ + changes.size() <= kLinesPerRecord * live_.size() + kSpareLines && Append(changes))
+  }
+  if (whole_ && lines_ + made.size() <= kLinesPerRecord * live_.size() + kSpareLines && Append(made))
     return true;
   return Rewrite();
 }
 
-bool Journal::Append(const std::vector<Change>& changes) {
+bool Journal::Append(const std::vector<Made>& changes) {
   if (changes.empty()) return true;
   std::string text;
-  for (const Change& change : changes) text += LineOf(change.key, change.value);
+  for (const Made& change : changes) text += LineOf(change.key, change.value);
   const int file = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   const bool written = file >= 0 && WriteAll(file, text) && fdatasync(file) == 0;
   if (file >= 0) close(file);

@@ -50,11 +50,18 @@ class Journal {
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 
-  void Put(std::string key, std::string valueJson);
+  // `valueJson` makes the value's JSON text on the journal's thread, so that the caller need not wait for it
+  // either.
+  void Put(std::string key, std::function<std::string()> valueJson);
   void Drop(std::string key);
 
  private:
+  // Nothing to make is a drop.
   struct Change {
+    std::string key;
+    std::function<std::string()> valueJson;
+  };
+  struct Made {
     std::string key;
     std::optional<std::string> value;
   };
@@ -66,7 +73,7 @@ class Journal {
   void Run();
   // Answers whether the file now holds every change.
   bool Write(const std::vector<Change>& changes);
-  bool Append(const std::vector<Change>& changes);
+  bool Append(const std::vector<Made>& changes);
   bool Rewrite();
   void Tell(bool kept);
 
