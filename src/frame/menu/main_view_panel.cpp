@@ -27,14 +27,21 @@ void MainViewPanel::OnDisable() {
   GameCoordinator::Instance().UISystem->HideOverlay(OverlayType::CurrencyOverlay);
 }
 
+// The last day tells the number at once; the board, which may be slow to answer or not answer at all, can
+// only raise it.
 Task<> MainViewPanel::ShowDay() {
   GameCoordinator& game = GameCoordinator::Instance();
-  try {
-    currentDay = co_await game.mergeSystem->GetDayToPlay();
-    if (!IsAlive()) co_return;
+  const auto show = [this](int day) {
+    currentDay = day;
     dayBtnText->SetText(fmt::format("DAY\n{0}", currentDay));
-    const bool completed = co_await game.mergeSystem->CheckIfLastDayWasCompleted();
-    if (IsAlive()) ContText->SetActive(!completed);
+  };
+  try {
+    const DayRef last = co_await game.mergeSystem->GetLastDay();
+    if (!IsAlive()) co_return;
+    ContText->SetActive(last && !last->isCompleted);
+    if (last) show(MergeSystem::NextDayNumber(*last));
+    const int day = co_await game.mergeSystem->GetDayToPlay(last);
+    if (IsAlive()) show(day);
   } catch (const std::exception& error) {
     game.logger->Error("The home page could not read the day: " + Describe(error));
   }
