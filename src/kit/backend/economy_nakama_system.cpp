@@ -1,7 +1,6 @@
 #include "kit/backend/economy_nakama_system.h"
 
 #include <algorithm>
-#include <span>
 
 #include "kit/backend/team_nakama_system.h"
 #include "platform/backend/api_error.h"
@@ -161,18 +160,21 @@ Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType
   }
 }
 
-// A refusal means that the caches were wrong, and one read puts them right.
+// A refusal means that the caches were wrong, and one read puts them right. A read that finds no backend
+// does not count: the next comes after a pause that grows, as the kept writes' do.
 Task<> EconomyNakamaSystem::ReadAgainAfterFailure(StoreType store, bool refused) {
   const uint64_t failure = ++failedPurchases_;
-  const std::span<const double> pauses = kReadAgainSeconds;
-  for (const double pause : refused ? pauses.first(1) : pauses) {
+  const size_t reads = refused ? 1 : std::size(kReadAgainSeconds);
+  double pause = kReadAgainSeconds[0];
+  for (size_t done = 0; done < reads;) {
     co_await Delay(pause);
     if (failure != failedPurchases_) co_return;
     try {
       co_await RefreshAsync(store);
       Changed.Raise();
+      pause = ++done < reads ? kReadAgainSeconds[done] : 0;
     } catch (const std::exception&) {
-      // The next read may find the backend again.
+      pause = std::clamp(2 * pause, kFirstPauseSeconds, kLongestPauseSeconds);
     }
   }
 }

@@ -29,6 +29,8 @@ class EconomyNakamaSystem final : public BackendSystem {
   // Seconds after a failed purchase of unknown outcome at which the wallet and the store are read again, each
   // counted from the read before.
   static constexpr double kReadAgainSeconds[] = {0, 5, 10, 15, 30};
+  // Between reads that find no backend.
+  static constexpr double kFirstPauseSeconds = 1, kLongestPauseSeconds = 30;
 
   using StoreType = Roz::StoreType;
   using BackendSystem::BackendSystem;
@@ -56,7 +58,7 @@ class EconomyNakamaSystem final : public BackendSystem {
   // A purchase may name a key: the backend applies each key once, and answers a repeat as a success. The
   // receipt is the app store's JSON, of which "Payload" is sent; empty for an item paid in currencies. When
   // it fails, the wallet and the store are read again; when nothing says whether the backend applied it, also
-  // a few times over the next minute, so that a purchase that lands late shows.
+  // a few times over the minute after the backend answers again, so that a purchase that lands late shows.
   Task<> PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt = {},
                                 std::string key = {});
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/menu/main_menu_screen.h"
+#include "platform/backend/pending_writes.h"
 #include "platform/core/json.h"
 #include "services/store/iap_system.h"
 #include "services/store/inventory_panel.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace Client;
 using Fault = InProcessTransport::Fault;
+using Nakama::PendingWrites;
 
 constexpr char kPurchase[] = "PurchaseStoreItemAsync";
 
@@ -143,6 +145,18 @@ TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgai
   game.Wait(1.5);
   EXPECT_EQ(TextAt("Coins"), "350");
   EXPECT_EQ(game.transport->Requests(kPurchase).size(), 2u);
+}
+
+TEST_F(StorePage, APackPaidForWhileTheBackendIsAwayShowsOnThePageOnceItIsBack) {
+  Open();
+  game.transport->reachable = false;
+  PayForTheSmallestPack();
+  game.Tap("ErrorPopup/Close");
+  game.Wait(112);
+  game.transport->reachable = true;
+  game.Wait(PendingWrites::kLongestPauseSeconds + 5);
+  EXPECT_EQ(Unfinished(), 0u);
+  EXPECT_EQ(TextAt("Coins"), "350");
 }
 
 // A game stopped before the backend answers again.
