@@ -147,15 +147,6 @@ Task<DayRef> MergeSystem::GetLastDay() {
   co_return co_await LoadDayData();
 }
 
-Task<bool> MergeSystem::CheckIfLastDayWasCompleted() {
-  try {
-    const DayRef last = co_await GetLastDay();
-    co_return !last || last->isCompleted;
-  } catch (const std::exception&) {
-    co_return true;
-  }
-}
-
 int MergeSystem::NextDayNumber(const Day& last) {
   return last.isCompleted ? last.dayNumber + 1 : last.dayNumber;
 }

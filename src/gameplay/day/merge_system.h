@@ -47,13 +47,11 @@ class MergeSystem final : public Roz::IInitializeSystem,
   Task<> StartGame();
   // This run's day, else the saved one; null when none is saved. Fails when the save cannot be read.
   Task<DayRef> GetLastDay();
-  // Also true when there is no saved day, or it cannot be read.
-  Task<bool> CheckIfLastDayWasCompleted();
   // The day that Play starts after that day, as far as the day itself tells: the same while it is unfinished.
   static int NextDayNumber(const Day& last);
   // The day that Play starts after that day (null: none is saved): the unfinished one, or the one after the
-  // last completed, raised to the board's number. A board that cannot be read is asked no more than that;
-  // fails only when nothing tells.
+  // last completed raised to the board's number. When the board cannot be read, the saved day alone tells;
+  // fails only when nothing does.
   Task<int> GetDayToPlay(DayRef last);
 
   // Offers to refill an empty box. One of the two callbacks follows, unless the player leaves the day.
