@@ -27,24 +27,29 @@ void MainViewPanel::OnDisable() {
   GameCoordinator::Instance().UISystem->HideOverlay(OverlayType::CurrencyOverlay);
 }
 
-// The last day tells the number at once; the board, which may be slow to answer or not answer at all, can
-// only raise it.
+// The last day known tells the number at once, and the save, once read, tells it again; the board, which may
+// be slow to answer or not answer at all, can only raise it.
 Task<> MainViewPanel::ShowDay() {
   GameCoordinator& game = GameCoordinator::Instance();
-  const auto show = [this](int day) {
-    currentDay = day;
-    dayBtnText->SetText(fmt::format("DAY\n{0}", currentDay));
+  const auto showLast = [this](const DayRef& last) {
+    ContText->SetActive(last && !last->isCompleted);
+    if (last) ShowDayNumber(MergeSystem::NextDayNumber(*last));
   };
   try {
+    showLast(game.mergeSystem->KnownLastDay());
     const DayRef last = co_await game.mergeSystem->GetLastDay();
     if (!IsAlive()) co_return;
-    ContText->SetActive(last && !last->isCompleted);
-    if (last) show(MergeSystem::NextDayNumber(*last));
+    showLast(last);
     const int day = co_await game.mergeSystem->GetDayToPlay(last);
-    if (IsAlive()) show(day);
+    if (IsAlive()) ShowDayNumber(day);
   } catch (const std::exception& error) {
     game.logger->Error("The home page could not read the day: " + Describe(error));
   }
+}
+
+void MainViewPanel::ShowDayNumber(int day) {
+  currentDay = day;
+  dayBtnText->SetText(fmt::format("DAY\n{0}", currentDay));
 }
 
 void MainViewPanel::OnFocus() {

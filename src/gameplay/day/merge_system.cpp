@@ -141,6 +141,8 @@ Task<> MergeSystem::PrepareDay() {
   if (!Services().FtueSystem()->IsFtueFinished()) AskForTutorialItem(_currentDay->orders.front());
 }
 
+DayRef MergeSystem::KnownLastDay() const { return _currentDay ? _currentDay : lastSaved_; }
+
 // The day of this run is the latest, whether or not its save has landed yet.
 Task<DayRef> MergeSystem::GetLastDay() {
   if (_currentDay) co_return _currentDay;
@@ -191,10 +193,10 @@ Task<DayRef> MergeSystem::LoadDayData() {
     nakama_->Writes().KnowVersion(kSaveCollection, Constants::STORATE_DAY_PROGRESS_KEY,
                                   stored.Objects.empty() ? "" : stored.Objects.front().Version);
   try {
-    co_return stored.Objects.empty() ? nullptr : DayFromJson(stored.Objects.front().Value);
+    co_return lastSaved_ = stored.Objects.empty() ? nullptr : DayFromJson(stored.Objects.front().Value);
   } catch (const FormatException& error) {
     report(error);
-    co_return nullptr;
+    co_return lastSaved_ = nullptr;
   }
 }
 

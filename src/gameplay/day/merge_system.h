@@ -47,6 +47,8 @@ class MergeSystem final : public Roz::IInitializeSystem,
   Task<> StartGame();
   // This run's day, else the saved one; null when none is saved. Fails when the save cannot be read.
   Task<DayRef> GetLastDay();
+  // At once: this run's day, else the save last read in this run; null when neither is known.
+  DayRef KnownLastDay() const;
   // The day that Play starts after that day, as far as the day itself tells: the same while it is unfinished.
   static int NextDayNumber(const Day& last);
   // The day that Play starts after that day (null: none is saved): the unfinished one, or the one after the
@@ -101,6 +103,7 @@ class MergeSystem final : public Roz::IInitializeSystem,
   std::shared_ptr<Roz::ILogger> _logger;
   std::optional<OrderCreator> orderCreator_;
   DayRef _currentDay;
+  DayRef lastSaved_;
   // The count that the economy will hold for each box once the reports under way land. What a box has less
   // is use not yet reported.
   std::map<std::string, int> _spawnersSinceLastConsumption;

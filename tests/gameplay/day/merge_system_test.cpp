@@ -333,6 +333,14 @@ TEST_F(DaySession, ACompletedSaveTellsTheNextDayWhileTheBoardIsAway) {
   game.LaunchToMenu();
   EXPECT_TRUE(game.Shows("DAY\n41")) << "the home page shows the day at once";
 
+  // Without the backend no day starts, and the menu shown again still knows the day.
+  game.transport->reachable = false;
+  game.Tap("MainViewPanel/Play");
+  game.Tap("ErrorPopup/Close");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("DAY\n41"));
+
+  game.transport->reachable = true;
   RefuseEvery(kBoard);
   game.PlayDay();
   EXPECT_EQ(Sight().day, 41);
