@@ -160,15 +160,16 @@ Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType
   }
 }
 
-// A refusal means that the caches were wrong, and one read puts them right. A read that finds no backend
-// does not count: the next comes after a pause that grows, as the kept writes' do.
+// A refusal means that the caches were wrong, and one read puts them right. After a purchase of unknown
+// outcome the reads follow the latest such. A read that finds no backend does not count: the next comes after
+// a pause that grows, as the kept writes' do.
 Task<> EconomyNakamaSystem::ReadAgainAfterFailure(StoreType store, bool refused) {
-  const uint64_t failure = ++failedPurchases_;
+  const uint64_t outcome = refused ? 0 : ++unknownOutcomes_;
   const size_t reads = refused ? 1 : std::size(kReadAgainSeconds);
   double pause = kReadAgainSeconds[0];
   for (size_t done = 0; done < reads;) {
     co_await Delay(pause);
-    if (failure != failedPurchases_) co_return;
+    if (outcome != 0 && outcome != unknownOutcomes_) co_return;
     try {
       co_await RefreshAsync(store);
       Changed.Raise();

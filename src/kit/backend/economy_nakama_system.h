@@ -100,8 +100,8 @@ class EconomyNakamaSystem final : public BackendSystem {
   std::vector<StoreItemRef> storeItems_;
   std::vector<std::shared_ptr<IPlacement>> placements_;
   Subscription landed_;
-  // Counts the purchases that failed; the reads again follow the latest.
-  uint64_t failedPurchases_ = 0;
+  // Counts the purchases of unknown outcome.
+  uint64_t unknownOutcomes_ = 0;
 };
 
 }  // namespace Vorne::Roz
