@@ -105,6 +105,7 @@ class GameCoordinator : public Component {
   Subscription cannotKeep_;
   std::shared_ptr<Client::ReminderSystem> reminderSystem_;
   std::shared_ptr<Client::FtueSystem> ftueSystem_;
+  Subscription walletChanges_;
 };
 
 }  // namespace Vorne::Client
