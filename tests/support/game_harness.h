@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/view_types.h"
 #include "platform/backend/backend_address.h"
@@ -63,6 +65,20 @@ class GameHarness : public EngineHarness {
   Client::GameCoordinator& Coordinator() const { return Client::GameCoordinator::Instance(); }
   // Of the requests sent over HTTPS, those that got no reply: the backend may have applied them or not.
   size_t UnansweredRequests() const;
+  const BackendTraffic& Traffic() const;
+  // The game waits for the backend: a reply is awaited, a write is still to land, or the player is not
+  // signed in.
+  bool AwaitsBackend() const;
+  // Its last reply was none, or a server error.
+  bool BackendIsAway() const;
+
+  // How the time of every frame so far was spent: game time while the game needed nothing of the backend,
+  // real time while it waited for the backend, and real time while the backend was away.
+  struct TimeSpent {
+    double freeGameSeconds = 0;
+    std::chrono::steady_clock::duration awaitingBackend{}, backendAway{};
+  };
+  const TimeSpent& Spent() const { return timeSpent_; }
   // The wallet as the game has cached it.
   int64_t Wallet(const std::string& currency) const;
   // The first such component on an active object; waits for it to appear.
@@ -91,11 +107,21 @@ class GameHarness : public EngineHarness {
   class HttpsTransport;
 
   void PassFrameTime() override;
+  void KeepPaceWithRealTime();
   void Equip();
 
   std::unique_ptr<HttpsTransport> https_;
   Nakama::BackendAddress address_;
   std::shared_ptr<Nakama::Client> api_;
+  // Where the clock and real time stood when the game began to wait for the backend.
+  struct Pace {
+    std::chrono::steady_clock::time_point realTime;
+    double gameSeconds;
+  };
+  std::optional<Pace> pace_;
+  TimeSpent timeSpent_;
+  std::chrono::steady_clock::time_point lastFrameTime_;
+  double lastFrameSeconds_;
 };
 
 }  // namespace Vorne::Testing
