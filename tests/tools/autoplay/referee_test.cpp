@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "kit/backend/economy_nakama_system.h"
+#include "platform/backend/client.h"
+#include "referee/session.h"
+
+namespace Vorne::Testing {
+
+namespace {
+
+using Fault = InProcessTransport::Fault;
+using Rule = std::function<Fault(GameHarness&, const Nakama::HttpRequest&)>;
+
+bool IsScoreWrite(const Nakama::HttpRequest& request) {
+  return request.method == "POST" && request.target.starts_with("/v2/leaderboard/");
+}
+
+// Every request is refused for that long, from the first that `starts` picks.
+Rule OutageFrom(std::function<bool(const Nakama::HttpRequest&)> starts, double seconds) {
+  return [starts, seconds, end = std::optional<double>()](GameHarness& game,
+                                                          const Nakama::HttpRequest& request) mutable {
+    if (!end && starts(request)) end = game.clock.Seconds() + seconds;
+    return end && game.clock.Seconds() < *end ? Fault{.refuse = true} : Fault{};
+  };
+}
+
+// Those that `picks` picks, the first `times` of them.
+Rule Refusing(std::function<bool(const Nakama::HttpRequest&)> picks, int times) {
+  return [picks, times](GameHarness&, const Nakama::HttpRequest& request) mutable {
+    return picks(request) && times-- > 0 ? Fault{.refuse = true} : Fault{};
+  };
+}
+
+// Every nth request, as a proxy in front of the backend answers: before the backend sees it, or after.
+Rule ProxyErrors(int before, int after) {
+  return [before, after, count = 0](GameHarness&, const Nakama::HttpRequest&) mutable {
+    const Nakama::HttpResponse unavailable{503, "Service Unavailable"};
+    ++count;
+    if (count % before == 0) return Fault{.answer = unavailable};
+    return count % after == 0 ? Fault{.replaceReply = unavailable} : Fault{};
+  };
+}
+
+struct Case {
+  const char* name;
+  Rule rule;
+};
+
+// A fresh player's run in memory, with the backend's traffic under the rule.
+Session::Result Play(int days, const Rule& rule = {}, int seed = 1) {
+  Session session({.days = days, .seed = seed});
+  GameHarness& game = session.Game();
+  if (rule) game.transport->hook = [&](const Nakama::HttpRequest& request) { return rule(game, request); };
+  session.Run();
+  return session.Outcome();
+}
+
+}  // namespace
+
+TEST(Referee, JudgesNoGameAmissThatWaitsOutTheBackend) {
+  constexpr double kOutageSeconds = 150;
+  const auto any = [](const Nakama::HttpRequest&) { return true; };
+  const auto secondOrder = [](const Nakama::HttpRequest& request) {
+    return request.body.find("day-1-order-2") != std::string::npos;
+  };
+  const Case cases[] = {
+      // Its grant lands once the books would have opened.
+      {"the tutorial's last grant held up",
+       Refusing([](auto& request) { return request.body.find("day-1-order-1") != std::string::npos; }, 4)},
+      {"an outage at start-up and sign-in", OutageFrom(any, kOutageSeconds)},
+      {"an outage in the middle of an order", OutageFrom(secondOrder, kOutageSeconds)},
+      {"an outage during an audit", OutageFrom(IsScoreWrite, kOutageSeconds)},
+      {"a score write refused many times in a row", Refusing(IsScoreWrite, 8)},
+      // The referee's own reads meet them too.
+      {"a proxy's server errors", ProxyErrors(7, 11)},
+  };
+  for (const auto& [name, rule] : cases) {
+    SCOPED_TRACE(name);
+    const Session::Result result = Play(2, rule);
+    EXPECT_EQ(result.violations, 0);
+    EXPECT_EQ(result.tally.days, 2);
+    EXPECT_EQ(result.books.day, 3);
+  }
+}
+
+TEST(Referee, CountsTheDaysAskedForFromTheLaunchTheTutorialsIncluded) {
+  // Seed 8's first day is the tutorial's order alone, which it finishes before the books open.
+  for (const int seed : {1, 8}) {
+    SCOPED_TRACE(seed);
+    const Session::Result result = Play(1, {}, seed);
+    EXPECT_EQ(result.violations, 0);
+    EXPECT_EQ(result.tally.days, 1);
+    EXPECT_EQ(result.books.day, 2);
+  }
+}
+
+TEST(Referee, CatchesAGrantPaidTwiceUnderTwoKeys) {
+  const auto payTwice = [](GameHarness& game, const Nakama::HttpRequest& request) {
+    const std::string key = "day-2-order-1";
+    if (const size_t at = request.body.find(key); at != std::string::npos) {
+      Nakama::HttpRequest again = request;
+      again.body.replace(at, key.size(), "day-2-order-1-again");
+      game.transport->backend->Handle(again);
+    }
+    return Fault{};
+  };
+  testing::internal::CaptureStderr();
+  const Session::Result result = Play(2, payTwice);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result.violations, 1);
+  EXPECT_NE(errors.find("the change in coins"), std::string::npos) << errors;
+}
+
+// The popup drew its use button for a ticket that was then spent behind the game's back.
+TEST(Referee, ATapOnADeadButtonSpendsNoTicket) {
+  GameHarness game;
+  Player player(game);
+  game.sandbox->ads.cappedPlacements = {"pv_free_refill"};
+  game.LaunchToMenu();
+  auto& economy = *game.Coordinator().economyNakamaSystem;
+  game.Await(economy.GrantAsync({{"tickets", 1 - game.Wallet("tickets")}, {"coins", -game.Wallet("coins")}},
+                                {{"spawner_A", -59}}));
+  game.PlayDay();
+  game.Wait(1);
+  player.TapBox(0);
+  game.Wait(1);
+  player.TapBox(0);
+  game.WaitFor("RefillPopup");
+  game.Wait(1);
+  game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::EconomyNakamaSystem::RpcIdGrant,
+                                 R"({"currencies":{"tickets":-1},"consumables":{},"collectable_ids":[]})"));
+
+  // The spend is refused, and the error popup says so. Then the game knows of no ticket, and the use
+  // button, which it leaves on, does nothing.
+  for (int move = 0; move < 20; ++move) player.Act();
+  EXPECT_EQ(player.tally.ticketsSpent, 1);
+  EXPECT_EQ(player.tally.refillsInDoubt, 1);
+  EXPECT_EQ(player.tally.refills, 0);
+}
+
+}  // namespace Vorne::Testing
