@@ -62,6 +62,7 @@ void Referee::Watch() {
   CheckErrors();
   const auto sight = DaySight::Look();
   if (!sight) return;
+  if (GameManager::currentDayData()->isCompleted) completedDays_.insert(sight->day);
   CheckBoard(*sight);
   if (!scene_) CheckDayOpening(*sight);
   if (!order_) CheckBoxes(*sight);
@@ -76,7 +77,8 @@ void Referee::CheckBoard(const DaySight& sight) {
     const Vec3 at = item->Object().localPosition;
     const bool inside = std::abs(at.x) <= BoardLayout::kTrayHalfSize.x &&
                         std::abs(at.z) <= BoardLayout::kTrayHalfSize.y && at.y > -0.5f;
-    if (!inside && !item->IsFlying())
+    // A thrown item, and the two of a running merge, are on their way through the air.
+    if (!inside && !item->IsFlying() && !item->isMerging)
       Report(fmt::format("{} is off the board, at ({:.2f}, {:.2f}, {:.2f})", item->mergeObject.type, at.x,
                          at.y, at.z));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "patience.h"
 #include "saboteur.h"
@@ -41,6 +42,8 @@ class Referee {
 
   Books ReadBooks();
   int Violations() const { return violations_; }
+  // The days seen completed in this launch, by anyone.
+  int DaysCompleted() const { return int(completedDays_.size()); }
 
  private:
   void CheckErrors();
@@ -68,6 +71,7 @@ class Referee {
   // Spawns that died with the game, unreported, since the books opened.
   int64_t lostSpawns_ = 0;
   int highestDay_ = 0;
+  std::set<int> completedDays_;
   // Tell a new day's scene, and a new order, from the last.
   Handle<SceneObject> scene_, order_;
 };

@@ -52,6 +52,8 @@ void Session::LetTheMonkeyLoose() {
     monkey.Act();
     referee_.Watch();
   }
+  // Its random touches may have sent orders, and even completed a day.
+  result_.monkeyDays = referee_.DaysCompleted();
 }
 
 void Session::PlayDays() {
@@ -61,8 +63,9 @@ void Session::PlayDays() {
   });
   if (options_.monkeyMoves > 0) game_.Wait(kSettleSeconds);
   referee_.OpenBooks();
-  for (int day = player_.tally.days; day < options_.days; day = player_.tally.days) {
-    PlayUntil([&] { return player_.tally.days > day; });
+  const auto daysCompleted = [&] { return result_.monkeyDays + player_.tally.days; };
+  for (int day = daysCompleted(); day < options_.days; day = daysCompleted()) {
+    PlayUntil([&] { return daysCompleted() > day; });
     PlayUntil([&] { return game_.Find("MainMenuScreen") || player_.IsAtTheBoard(); });
     game_.Wait(saboteur_.IsActive() ? kSettleSeconds : 1);
     referee_.Audit();
@@ -89,7 +92,7 @@ void Session::EndGame(bool crash) {
 void Session::PrintResult() const {
   const auto coins = result_.books.wallet.find(Client::Constants::WALLET_COINS);
   fmt::print("{}\n", ToJsonText({{"day", result_.books.day},
-                                 {"days_completed", result_.tally.days},
+                                 {"days_completed", result_.monkeyDays + result_.tally.days},
                                  {"orders", result_.tally.orders},
                                  {"merges", result_.tally.merges},
                                  {"refills", result_.tally.refills},

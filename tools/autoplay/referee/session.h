@@ -18,6 +18,8 @@ class Session {
   struct Result {
     Referee::Books books = {};
     Player::Tally tally = {};
+    // Completed before the player took over.
+    int monkeyDays = 0;
     int violations = 0;
   };
 
