@@ -142,13 +142,11 @@ bool Player::ClearTheWay() {
 bool Player::Refill() {
   const SceneObject* buy = game_.Find("RefillPopup/BuyTicket");
   if (!buy) return false;
-  struct Way {
-    std::string path;
-    int tickets, coins;
-  };
-  for (const auto& [path, tickets, coins] :
-       {Way{"RefillPopup/UseTicket", 1, 0}, Way{"RefillPopup/BuyTicket", 0, NumberOn(*buy)},
-        Way{"RefillPopup/WatchAd", 0, 0}}) {
+  enum class Pay { Ticket, Coins, Video };
+  const int price = NumberOn(*buy);
+  for (const auto& [path, pay] :
+       {std::pair{"RefillPopup/UseTicket", Pay::Ticket}, std::pair{"RefillPopup/BuyTicket", Pay::Coins},
+        std::pair{"RefillPopup/WatchAd", Pay::Video}}) {
     const Handle<SceneObject> button = game_.Find(path);
     // Until the popup goes, an error shows or its buttons are back.
     const auto locked = [&] {
@@ -156,16 +154,18 @@ bool Player::Refill() {
     };
     if (!button || !TryTap(*button)) continue;
     if (button && !game_.Find("ErrorPopup") && !locked()) continue;
-    tally.ticketsSpent += tickets;
-    tally.coinsSpent += coins;
     // Long enough for a video and its confirmation, or for a purchase, a refill and a read, each timing out.
     for (int wait = 0; wait < 600 && locked(); ++wait) game_.Wait(kMomentSeconds);
+    const int coins = pay == Pay::Coins ? price : 0;
     if (!game_.Find("RefillPopup")) {
       ++tally.refills;
+      tally.ticketsSpent += pay == Pay::Ticket;
+      tally.coinsSpent += coins;
     } else {
-      // The backend may have taken the payment, and even filled the box, before the failure.
       ++tally.refillsInDoubt;
+      tally.buysInDoubt += pay == Pay::Coins;
       tally.coinsInDoubt += coins;
+      tally.videosInDoubt += pay == Pay::Video;
     }
     return true;
   }

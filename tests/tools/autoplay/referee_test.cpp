@@ -55,6 +55,19 @@ Session::Result Play(int days, const Rule& rule = {}, int seed = 1) {
   return session.Outcome();
 }
 
+// The backend applies the request once more under a key of its own, as a client that took a repeat for a new
+// change would.
+Fault PayTwice(GameHarness& game, const Nakama::HttpRequest& request) {
+  constexpr std::string_view kKey = "key";
+  const size_t key = request.body.find(kKey);
+  if (key == std::string::npos) return {};
+  Nakama::HttpRequest again = request;
+  const size_t value = again.body.find_first_of("0123456789abcdefghijklmnopqrstuvwxyz", key + kKey.size());
+  again.body.insert(value, "again-");
+  game.transport->backend->Handle(again);
+  return {};
+}
+
 }  // namespace
 
 TEST(Referee, JudgesNoGameAmissThatWaitsOutTheBackend) {
@@ -95,20 +108,47 @@ TEST(Referee, CountsTheDaysAskedForFromTheLaunchTheTutorialsIncluded) {
 }
 
 TEST(Referee, CatchesAGrantPaidTwiceUnderTwoKeys) {
-  const auto payTwice = [](GameHarness& game, const Nakama::HttpRequest& request) {
-    const std::string key = "day-2-order-1";
-    if (const size_t at = request.body.find(key); at != std::string::npos) {
-      Nakama::HttpRequest again = request;
-      again.body.replace(at, key.size(), "day-2-order-1-again");
-      game.transport->backend->Handle(again);
-    }
-    return Fault{};
+  const auto secondDaysFirstOrder = [](GameHarness& game, const Nakama::HttpRequest& request) {
+    return request.body.find("day-2-order-1") != std::string::npos ? PayTwice(game, request) : Fault{};
   };
   testing::internal::CaptureStderr();
-  const Session::Result result = Play(2, payTwice);
+  const Session::Result result = Play(2, secondDaysFirstOrder);
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(result.violations, 1);
   EXPECT_NE(errors.find("the change in coins"), std::string::npos) << errors;
+}
+
+TEST(Referee, CatchesARefillPaidTwiceUnderTwoKeysAfterOneInDoubt) {
+  GameHarness game;
+  Player player(game);
+  Saboteur none(0, 1);
+  Referee referee(game, player.tally, none);
+  game.sandbox->ads.cappedPlacements = {"pv_free_refill"};
+  game.LaunchToMenu();
+  auto& economy = *game.Coordinator().economyNakamaSystem;
+  game.Await(economy.GrantAsync({{"tickets", 2 - game.Wallet("tickets")}}, {{"spawner_A", -59}}));
+  game.PlayDay();
+  game.Wait(1);
+  referee.OpenBooks();
+  // The first try fails before the backend sees it, and leaves the refill in doubt; the second is paid twice.
+  int purchases = 0;
+  game.transport->hook = [&](const Nakama::HttpRequest& request) {
+    if (!request.target.ends_with(Roz::EconomyNakamaSystem::RpcIdPurchaseStoreItem)) return Fault{};
+    return ++purchases == 1 ? Fault{.answer = Nakama::HttpResponse{500, "Internal error"}}
+                            : PayTwice(game, request);
+  };
+  player.TapBox(0);
+  game.Wait(1);
+  player.TapBox(0);
+  game.WaitFor("RefillPopup");
+  player.PlayUntil([&] { return player.tally.refills == 1; }, "a refill", 30);
+  EXPECT_EQ(player.tally.refillsInDoubt, 1);
+
+  testing::internal::CaptureStderr();
+  referee.Audit();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("the tickets that refills in doubt bought or earned is -1"), std::string::npos)
+      << errors;
 }
 
 // The popup drew its use button for a ticket that was then spent behind the game's back.
@@ -133,7 +173,7 @@ TEST(Referee, ATapOnADeadButtonSpendsNoTicket) {
   // The spend is refused, and the error popup says so. Then the game knows of no ticket, and the use
   // button, which it leaves on, does nothing.
   for (int move = 0; move < 20; ++move) player.Act();
-  EXPECT_EQ(player.tally.ticketsSpent, 1);
+  EXPECT_EQ(player.tally.ticketsSpent, 0);
   EXPECT_EQ(player.tally.refillsInDoubt, 1);
   EXPECT_EQ(player.tally.refills, 0);
 }

@@ -189,20 +189,37 @@ void Referee::Audit() {
     Expect(fmt::format("the change in {}", currency), change, expected, expected + maybeMore);
   };
   using Tally = Player::Tally;
-  // Every order, sale and completion pays once. A refill that the game said had failed may or may not have
-  // been paid, or have filled the box.
-  const int doubts = since(&Tally::refillsInDoubt);
-  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned) - since(&Tally::coinsSpent),
-          since(&Tally::coinsInDoubt) + unfinishedCoins_);
   follows(Constants::WALLET_STARS, since(&Tally::days));
   follows(Constants::WALLET_LIKES, since(&Tally::likes));
-  const int64_t tickets = Amount(books.wallet, Constants::WALLET_TICKETS) -
-                          Amount(opening_.wallet, Constants::WALLET_TICKETS) + since(&Tally::ticketsSpent);
-  Expect("the change in tickets, with those spent", tickets, -doubts, doubts);
-  // A game that dies loses the spawns that it had not reported, and the items they made.
+
+  // A game that dies loses the spawns that it had not reported, and the items they made. What the boxes hold
+  // beyond that was filled by refills in doubt, a whole box each.
+  const int doubts = since(&Tally::refillsInDoubt);
   const int64_t uses =
       Sum(opening_.boxes) + since(&Tally::refills) * books.boxSize - since(&Tally::spawns) + lostSpawns_;
-  Expect("the uses left in the boxes", Sum(books.boxes), uses, uses + doubts * books.boxSize);
+  const int64_t left = Sum(books.boxes);
+  Expect("the uses left in the boxes", left, uses, uses + doubts * books.boxSize);
+  if (books.boxSize > 0 && (left - uses) % books.boxSize != 0)
+    Report(fmt::format("the boxes hold {} uses beyond those counted, which no number of refills makes",
+                       left - uses));
+  const int64_t filled =
+      books.boxSize > 0 ? std::clamp<int64_t>((left - uses) / books.boxSize, 0, doubts) : 0;
+
+  // Each box filled took one ticket, which a refill in doubt may have bought or earned by a video first.
+  const int buys = since(&Tally::buysInDoubt), videos = since(&Tally::videosInDoubt);
+  const int64_t gained = Amount(books.wallet, Constants::WALLET_TICKETS) -
+                         Amount(opening_.wallet, Constants::WALLET_TICKETS) + since(&Tally::ticketsSpent) +
+                         filled;
+  Expect("the tickets that refills in doubt bought or earned", gained, 0, buys + videos);
+
+  // Every order, sale and completion pays once, and so does each ticket bought; of those in doubt, as many
+  // were bought as the tickets show, but for those that videos earned.
+  const int64_t price = buys > 0 ? since(&Tally::coinsInDoubt) / buys : 0;
+  const int64_t boughtLeast = std::clamp<int64_t>(gained - videos, 0, buys),
+                boughtMost = std::clamp<int64_t>(gained, boughtLeast, buys);
+  follows(Constants::WALLET_COINS,
+          since(&Tally::coinsEarned) - since(&Tally::coinsSpent) - boughtMost * price,
+          (boughtMost - boughtLeast) * price + unfinishedCoins_);
   Expect("the day number", books.day, highestDay_ + 1, highestDay_ + 1);
 }
 
