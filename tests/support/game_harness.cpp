@@ -113,7 +113,10 @@ void GameHarness::PassFrameTime() {
     awaits ? KeepPaceWithRealTime() : pace_.reset();
   }
   EngineHarness::PassFrameTime();
+  CountTimeSpent(away, awaits);
+}
 
+void GameHarness::CountTimeSpent(bool away, bool awaits) {
   const auto now = std::chrono::steady_clock::now();
   const auto realTime = now - std::exchange(lastFrameTime_, now);
   const double gameSeconds = clock.Seconds() - std::exchange(lastFrameSeconds_, clock.Seconds());

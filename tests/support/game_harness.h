@@ -108,6 +108,8 @@ class GameHarness : public EngineHarness {
 
   void PassFrameTime() override;
   void KeepPaceWithRealTime();
+  // Since the last frame, by what the game was doing as it began.
+  void CountTimeSpent(bool away, bool awaits);
   void Equip();
 
   std::unique_ptr<HttpsTransport> https_;
