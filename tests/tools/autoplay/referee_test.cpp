@@ -1,6 +1,10 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kit/backend/economy_nakama_system.h"
+#include "local_backend/rules.h"
 #include "platform/backend/client.h"
 #include "referee/session.h"
 
@@ -68,6 +72,18 @@ Fault PayTwice(GameHarness& game, const Nakama::HttpRequest& request) {
   return {};
 }
 
+// A new player who has that many tickets and coins, and one use left in the first box.
+void StartWith(GameHarness& game, int64_t tickets, int64_t coins) {
+  const auto starting = [](std::string_view id) {
+    return std::ranges::find(LocalBackend::Rules::kStartingWallet, id, &LocalBackend::Rules::Amount::id)
+        ->count;
+  };
+  const std::string change = fmt::format(
+      R"({{"currencies":{{"tickets":{},"coins":{}}},"consumables":{{"spawner_A":-59}},"collectable_ids":[]}})",
+      tickets - starting("tickets"), coins - starting("coins"));
+  game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::EconomyNakamaSystem::RpcIdGrant, change));
+}
+
 }  // namespace
 
 TEST(Referee, JudgesNoGameAmissThatWaitsOutTheBackend) {
@@ -124,9 +140,8 @@ TEST(Referee, CatchesARefillPaidTwiceUnderTwoKeysAfterOneInDoubt) {
   Saboteur none(0, 1);
   Referee referee(game, player.tally, none);
   game.sandbox->ads.cappedPlacements = {"pv_free_refill"};
+  StartWith(game, 2, 0);
   game.LaunchToMenu();
-  auto& economy = *game.Coordinator().economyNakamaSystem;
-  game.Await(economy.GrantAsync({{"tickets", 2 - game.Wallet("tickets")}}, {{"spawner_A", -59}}));
   game.PlayDay();
   game.Wait(1);
   referee.OpenBooks();
@@ -156,10 +171,8 @@ TEST(Referee, ATapOnADeadButtonSpendsNoTicket) {
   GameHarness game;
   Player player(game);
   game.sandbox->ads.cappedPlacements = {"pv_free_refill"};
+  StartWith(game, 1, 0);
   game.LaunchToMenu();
-  auto& economy = *game.Coordinator().economyNakamaSystem;
-  game.Await(economy.GrantAsync({{"tickets", 1 - game.Wallet("tickets")}, {"coins", -game.Wallet("coins")}},
-                                {{"spawner_A", -59}}));
   game.PlayDay();
   game.Wait(1);
   player.TapBox(0);
