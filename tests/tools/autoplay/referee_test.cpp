@@ -15,6 +15,11 @@ namespace {
 using Fault = InProcessTransport::Fault;
 using Rule = std::function<Fault(GameHarness&, const Nakama::HttpRequest&)>;
 
+// A day's key names the day by an id of its own: "day-ID-order-2".
+bool IsOrdersGrant(const Nakama::HttpRequest& request, int order) {
+  return request.body.find(fmt::format("-order-{}\\\"", order)) != std::string::npos;
+}
+
 bool IsScoreWrite(const Nakama::HttpRequest& request) {
   return request.method == "POST" && request.target.starts_with("/v2/leaderboard/");
 }
@@ -89,13 +94,12 @@ void StartWith(GameHarness& game, int64_t tickets, int64_t coins) {
 TEST(Referee, JudgesNoGameAmissThatWaitsOutTheBackend) {
   constexpr double kOutageSeconds = 150;
   const auto any = [](const Nakama::HttpRequest&) { return true; };
-  const auto secondOrder = [](const Nakama::HttpRequest& request) {
-    return request.body.find("day-1-order-2") != std::string::npos;
-  };
+  // The first day's, as the first of each is the tutorial's.
+  const auto secondOrder = [](const Nakama::HttpRequest& request) { return IsOrdersGrant(request, 2); };
   const Case cases[] = {
       // Its grant lands once the books would have opened.
       {"the tutorial's last grant held up",
-       Refusing([](auto& request) { return request.body.find("day-1-order-1") != std::string::npos; }, 4)},
+       Refusing([](auto& request) { return IsOrdersGrant(request, 1); }, 4)},
       {"an outage at start-up and sign-in", OutageFrom(any, kOutageSeconds)},
       {"an outage in the middle of an order", OutageFrom(secondOrder, kOutageSeconds)},
       {"an outage during an audit", OutageFrom(IsScoreWrite, kOutageSeconds)},
@@ -124,8 +128,9 @@ TEST(Referee, CountsTheDaysAskedForFromTheLaunchTheTutorialsIncluded) {
 }
 
 TEST(Referee, CatchesAGrantPaidTwiceUnderTwoKeys) {
-  const auto secondDaysFirstOrder = [](GameHarness& game, const Nakama::HttpRequest& request) {
-    return request.body.find("day-2-order-1") != std::string::npos ? PayTwice(game, request) : Fault{};
+  const auto secondDaysFirstOrder = [orders = 0](GameHarness& game,
+                                                 const Nakama::HttpRequest& request) mutable {
+    return IsOrdersGrant(request, 1) && ++orders == 2 ? PayTwice(game, request) : Fault{};
   };
   testing::internal::CaptureStderr();
   const Session::Result result = Play(2, secondDaysFirstOrder);
