@@ -30,3 +30,10 @@ sign_in() {
   bearer="Authorization: Bearer $(call /v2/account/authenticate/device -u "$(member key <"$data/backend.json"):" \
     -d "{\"id\":\"$1\"}" | member token)"
 }
+
+# in_one_write TEXT: sends the text, with printf's escapes, in one TLS write, and prints what comes back until
+# the backend closes the connection; fails if it is still open after 30 s.
+in_one_write() {
+  printf "$1" | timeout 30 openssl s_client -quiet -connect "127.0.0.1:$(member port <"$data/backend.json")" \
+    -CAfile "$data/certificate.pem" -verify_return_error 2>/dev/null
+}
