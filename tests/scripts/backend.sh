@@ -37,3 +37,18 @@ in_one_write() {
   printf "$1" | timeout 30 openssl s_client -quiet -connect "127.0.0.1:$(member port <"$data/backend.json")" \
     -CAfile "$data/certificate.pem" -verify_return_error 2>/dev/null
 }
+
+# start_fault_proxy FLAGS...: starts the fault proxy in front of the backend and waits for it to listen; its
+# address file is $work/proxy.json and $proxy its process. Started again with the same --port, it takes up
+# where it left off, as after an outage.
+start_fault_proxy() {
+  : >"$work/proxy.log"
+  "$bin/fault-proxy" --data "$data" --address "$work/proxy.json" "$@" >"$work/proxy.log" &
+  proxy=$!
+  until_running $proxy "$work/proxy.log" "the fault proxy to listen" grep -q Listening "$work/proxy.log"
+}
+# Ends it without warning, with the connections that it carries.
+kill_fault_proxy() {
+  kill -KILL $proxy
+  wait $proxy 2>/dev/null || true
+}

@@ -1,0 +1,151 @@
+#include "local_backend/fault_proxy.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/errors.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+
+namespace Vorne::LocalBackend {
+
+namespace {
+
+constexpr const char* kUnavailable =
+    "<html><head><title>503 Service Unavailable</title></head><body><h1>503 Service Unavailable</h1>"
+    "</body></html>";
+
+// The headers that a game's request needs on its way on, and those of a reply on its way back.
+constexpr const char* kRequestHeaders[] = {"Authorization", "Content-Type", "Accept"};
+constexpr const char* kReplyHeaders[] = {"Content-Type", "Date"};
+
+bool Holds(const std::string& target, const std::string& part) {
+  return !part.empty() && target.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+struct FaultProxy::State {
+  explicit State(const Def& def) : def(def), address(ReadAddress(def.backendDirectory)) {
+    const std::filesystem::path directory = def.backendDirectory;
+    https.emplace((directory / "certificate.pem").c_str(), (directory / "private_key.pem").c_str());
+    if (!https->is_valid())
+      throw Exception("Cannot use the certificate in " + directory.string() + ".", "IOException");
+    if (!def.logFile.empty()) log.open(def.logFile, std::ios::app);
+    const httplib::Server::Handler pass = [this](const httplib::Request& request,
+                                                 httplib::Response& response) { Pass(request, response); };
+    https->Get(".*", pass).Post(".*", pass).Put(".*", pass).Delete(".*", pass);
+    https->set_socket_options([](socket_t socket) {
+      const int on = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    port = def.port ? (https->bind_to_port("127.0.0.1", def.port) ? def.port : -1)
+                    : https->bind_to_any_port("127.0.0.1");
+    if (port < 0) throw Exception("Cannot listen on port " + std::to_string(def.port) + ".", "IOException");
+    listener = std::jthread([this] {
+      https->listen_after_bind();
+      ended = true;
+    });
+  }
+
+  static Json ReadAddress(const std::string& directory) {
+    const std::string file = (std::filesystem::path(directory) / "backend.json").string();
+    const auto address = TryParseJson(ReadFile(file).value_or(""));
+    if (!address || !address->contains("port"))
+      throw Exception("There is no backend's address in " + file + ".", "IOException");
+    return *address;
+  }
+
+  void Pass(const httplib::Request& request, httplib::Response& response) {
+    const uint64_t number = ++requests;
+    std::string outcome;
+    if ((def.refuseBeforeEvery && number % def.refuseBeforeEvery == 0) ||
+        std::ranges::any_of(def.refusedTargets,
+                            [&](const auto& part) { return Holds(request.target, part); })) {
+      Refuse(response);
+      outcome = "refused before the backend";
+    } else {
+      if (Holds(request.target, def.heldTarget) && !held.exchange(true)) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(def.holdSeconds));
+        outcome = "held, then ";
+      }
+      const bool passed = Forward(request, response);
+      if (passed && def.refuseAfterEvery && number % def.refuseAfterEvery == 0) {
+        Refuse(response);
+        outcome += "refused after the backend";
+      } else {
+        outcome += passed ? "passed" : "the backend did not answer";
+      }
+    }
+    Note(request.method + " " + request.target.substr(0, request.target.find('?')) + " " +
+         std::to_string(response.status) + " " + outcome);
+  }
+
+  bool Forward(const httplib::Request& request, httplib::Response& response) {
+    httplib::SSLClient backend("127.0.0.1", address.at("port").get<int>());
+    backend.set_ca_cert_path(address.value("certificate", "").c_str());
+    backend.enable_server_certificate_verification(true);
+    backend.set_url_encode(false);
+    backend.set_read_timeout(120);
+    httplib::Request onward;
+    onward.method = request.method;
+    onward.path = request.target;
+    onward.body = request.body;
+    for (const char* name : kRequestHeaders)
+      if (request.has_header(name)) onward.set_header(name, request.get_header_value(name));
+    const httplib::Result reply = backend.send(onward);
+    if (!reply) {
+      response.status = 502;
+      return false;
+    }
+    response.status = reply->status;
+    response.body = reply->body;
+    for (const char* name : kReplyHeaders)
+      if (reply->has_header(name)) response.set_header(name, reply->get_header_value(name));
+    return true;
+  }
+
+  static void Refuse(httplib::Response& response) {
+    response.status = 503;
+    response.set_content(kUnavailable, "text/html");
+  }
+
+  void Note(const std::string& line) {
+    if (!log.is_open()) return;
+    const std::scoped_lock lock(logging);
+    log << line << std::endl;
+  }
+
+  const Def def;
+  const Json address;
+  std::optional<httplib::SSLServer> https;
+  int port = 0;
+  std::atomic<uint64_t> requests = 0;
+  std::atomic<bool> held = false, ended = false;
+  std::mutex logging;
+  std::ofstream log;
+  std::jthread listener;
+};
+
+FaultProxy::FaultProxy(const Def& def) : state_(std::make_unique<State>(def)) {}
+
+// Stopping has no effect until the listener has begun.
+FaultProxy::~FaultProxy() {
+  for (; !state_->ended; std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+    if (state_->https->is_running()) state_->https->stop();
+}
+
+int FaultProxy::Port() const { return state_->port; }
+
+std::string FaultProxy::AddressText() const {
+  Json address = state_->address;
+  address["port"] = state_->port;
+  return ToJsonText(address) + "\n";
+}
+
+}  // namespace Vorne::LocalBackend

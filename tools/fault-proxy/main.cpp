@@ -1,0 +1,71 @@
+// An HTTPS proxy in front of the backend program that spoils some of the requests, for the scripts that show
+// how the game lives through a flaky network.
+
+#include <csignal>
+#include <cstdio>
+
+#include "local_backend/fault_proxy.h"
+#include "platform/core/command_line.h"
+#include "platform/core/files.h"
+
+using namespace Vorne;
+
+namespace {
+
+bool ReadHold(const std::string& value, LocalBackend::FaultProxy::Def& def) {
+  const size_t colon = value.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  try {
+    size_t used = 0;
+    def.holdSeconds = std::stod(value.substr(colon + 1), &used);
+    if (used != value.size() - colon - 1 || def.holdSeconds < 0) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  def.heldTarget = value.substr(0, colon);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LocalBackend::FaultProxy::Def def;
+  std::string addressFile;
+  CommandLine commandLine("fault-proxy",
+                          "an HTTPS proxy in front of the backend program that spoils requests");
+  commandLine.AddText("--data", "DIR", "the backend's folder, with its backend.json (required)",
+                      def.backendDirectory);
+  commandLine.AddInteger("--port", "the port to listen on (any free one)", def.port, 0, 65535);
+  commandLine.AddText("--address", "FILE", "where to write the backend's backend.json with the proxy's port",
+                      addressFile);
+  commandLine.AddInteger("--refuse-before", "answer 503 to every Nth request before the backend sees it",
+                         def.refuseBeforeEvery, 0, 1000000);
+  commandLine.AddInteger("--refuse-after", "answer 503 to every Nth request after the backend applied it",
+                         def.refuseAfterEvery, 0, 1000000);
+  commandLine.Add("--refuse", "TEXT", "answer 503 to every request whose target holds TEXT (repeatable)",
+                  [&](const std::string& value) {
+                    def.refusedTargets.push_back(value);
+                    return !value.empty();
+                  });
+  commandLine.Add("--hold", "TEXT:SECONDS", "hold the first request whose target holds TEXT that long",
+                  [&](const std::string& value) { return ReadHold(value, def); });
+  commandLine.AddText("--log", "FILE", "write a line for each request there", def.logFile);
+  commandLine.Parse(argc, argv);
+  if (def.backendDirectory.empty()) commandLine.Refuse("--data is required");
+
+  sigset_t quitSignals;
+  sigemptyset(&quitSignals);
+  sigaddset(&quitSignals, SIGINT);
+  sigaddset(&quitSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+
+  return commandLine.Run([&] {
+    const LocalBackend::FaultProxy proxy(def);
+    if (!addressFile.empty()) WriteFileAtomically(addressFile, proxy.AddressText());
+    std::printf("Listening on 127.0.0.1:%d\n", proxy.Port());
+    std::fflush(stdout);
+    int received;
+    sigwait(&quitSignals, &received);
+    return 0;
+  });
+}
