@@ -133,6 +133,10 @@ class TlsStream final : public httplib::Stream {
   size_t offset_ = 0;
 };
 
+// Set on a connection's thread, while a request is answered, by an answer that ends the connection. The
+// library ends one only when the request asks to.
+thread_local bool closesAfterAnswer = false;
+
 // The library's own serving of a TLS connection waits on the socket for a further request, and so does not
 // see one that came with the last. This serves every request that came, and tells `Connections` how each
 // connection gets on.
@@ -171,14 +175,7 @@ class HttpsServer final : public httplib::SSLServer {
     }
     return true;
   }
-
- public:
-  // Set while a request is answered, on the connection's thread, by an answer that ends the connection. The
-  // library ends it only when the request asks to.
-  static thread_local bool closesAfterAnswer;
 };
-
-thread_local bool HttpsServer::closesAfterAnswer = false;
 
 // The library serves each connection on one thread for as long as it stays open, and lets its accept loop
 // hand them out.
@@ -283,7 +280,7 @@ struct Server::State {
       response.status = readable ? 411 : 400;
       // The body is left unread, so nothing after it on the connection could be told from it.
       response.set_header("Connection", "close");
-      HttpsServer::closesAfterAnswer = true;
+      closesAfterAnswer = true;
       return httplib::Server::HandlerResponse::Handled;
     });
     https->set_error_handler(
