@@ -144,6 +144,10 @@ class HttpsServer final : public httplib::SSLServer {
  public:
   using SSLServer::SSLServer;
 
+  // Once it is bound. The library's backlog of 5 drops a newcomer's connection while a crowd reconnects, and
+  // the newcomer's system tries again only a second later.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
  private:
   bool process_and_close_socket(socket_t socket) override {
     if (!Connections::Refused()) {
@@ -311,9 +315,9 @@ struct Server::State {
   // Left to choose, it prefers the port of its last run, so that running games find it again after a restart.
   void Bind(int wanted) {
     port = wanted ? wanted : LastPort(addressFile);
-    if (port && https->bind_to_port(kHost, port)) return;
-    port = wanted ? -1 : https->bind_to_any_port(kHost);
+    if (!port || !https->bind_to_port(kHost, port)) port = wanted ? -1 : https->bind_to_any_port(kHost);
     if (port < 0) throw Exception("Cannot listen on port " + std::to_string(wanted) + ".", "IOException");
+    https->WidenBacklog();
   }
 
   const std::filesystem::path directory;
