@@ -7,7 +7,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -16,11 +15,11 @@
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
 #include "local_backend/connections.h"
+#include "local_backend/request_framing.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
-#include "platform/core/strings.h"
 #include "platform/core/time_text.h"
 
 namespace Vorne::LocalBackend {
@@ -94,26 +93,6 @@ class TlsStream final : public httplib::Stream {
     buffer_.resize(had + size_t(std::max(received, 0)));
     if (received > 0) Connections::Received();
     return received > 0 ? received : SSL_get_error(ssl_, received) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
-  }
-
-  // Whether the bytes hold a request's head and as much body as that states.
-  static bool HoldsWholeRequest(std::string_view bytes) {
-    const size_t headEnd = bytes.find("\r\n\r\n");
-    if (headEnd == bytes.npos) return false;
-    size_t bodyBytes = 0;
-    constexpr std::string_view kLength = "\r\ncontent-length:";
-    for (size_t line = bytes.find("\r\n"); line < headEnd; line = bytes.find("\r\n", line + 2)) {
-      const std::string_view rest = bytes.substr(line, headEnd - line);
-      if (rest.size() < kLength.size() ||
-          !std::ranges::equal(rest.substr(0, kLength.size()), kLength,
-                              [](char a, char b) { return std::tolower(uint8_t(a)) == b; }))
-        continue;
-      // One that is not a number is refused without its body being read.
-      const std::string_view value = Trim(rest.substr(kLength.size(), rest.find("\r\n", 2) - kLength.size()));
-      std::from_chars(value.data(), value.data() + value.size(), bodyBytes);
-      break;
-    }
-    return bytes.size() - (headEnd + 4) >= bodyBytes;
   }
 
   template <class Lookup>
