@@ -18,10 +18,11 @@ class Procedures : public KitFixture {
 
 // The backend reads these members by name and in order; what the caller leaves out goes as empty.
 TEST_F(Procedures, SendTheirMembersInOrderAndEmptyForWhatIsLeftOut) {
-  EXPECT_EQ(Sent(ann.economy->GrantAsync({{"coins", 5}}), "Grant"),
+  using Economy = Roz::EconomyNakamaSystem;
+  EXPECT_EQ(Sent(ann.nakama->Writes().Add(Economy::GrantWrite({{"coins", 5}}, "", "economy")), "Grant"),
             R"({"currencies":{"coins":5},"consumables":{},"collectable_ids":[]})");
-  EXPECT_EQ(Sent(ann.economy->ConsumeAsync({}, false), "Consume"),
-            R"({"consumables":{},"overconsume":false})");
+  EXPECT_EQ(Sent(ann.nakama->Writes().Add(Economy::ConsumeWrite({}, "k1", "economy")), "Consume"),
+            R"({"consumables":{},"overconsume":false,"key":"k1"})");
   EXPECT_EQ(Sent(ann.economy->PlacementStatusAsync("", "r1"), "PlacementStatus"),
             R"({"placement_id":"","reward_id":"r1"})");
   EXPECT_EQ(Sent(ann.teams->ListTeamsAsync("EN", 20), "ListTeams"),

@@ -45,18 +45,24 @@ class LeaderboardCache : public KitFixture {
     return rows;
   }
 
+  // Behind the game's back: the game itself writes a score only as a kept write.
+  void WriteScore(const KitPlayer& player, int score) {
+    Await(player.nakama->Client().WriteLeaderboardRecordAsync(player.nakama->Session(), "user", score, 0,
+                                                              "{}"));
+  }
+
   KitPlayer ann = SignIn("Ann");
 };
 
 TEST_F(LeaderboardCache, HoldsOneRecordPerOwnerHighestFirst) {
   const KitPlayer bob = SignIn("Bob");
-  Await(bob.boards->WriteScore("user", 9, 0, "{}"));
+  WriteScore(bob, 9);
   Await(ann.boards->RefreshAsync("user"));
   EXPECT_THROW(ann.boards->GetRecord("user"), KeyNotFoundException);
   EXPECT_THROW(ann.boards->GetRecords("team"), KeyNotFoundException);
 
   for (const int score : {5, 10}) {
-    Await(ann.boards->WriteScore("user", score, 0, "{}"));
+    WriteScore(ann, score);
     Await(ann.boards->RefreshAsync("user"));
   }
   EXPECT_THAT(Rows(), ElementsAre("Ann10", "Bob9"));
@@ -76,7 +82,7 @@ TEST_F(LeaderboardCache, HoldsOneRecordPerOwnerHighestFirst) {
 
 TEST_F(LeaderboardCache, FriendsRecordsIncludeThePlayerAndBypassIt) {
   const KitPlayer bob = SignIn("Bob"), cy = SignIn("Cy");
-  for (const KitPlayer& player : {ann, bob, cy}) Await(player.boards->WriteScore("user", 2, 0, "{}"));
+  for (const KitPlayer& player : {ann, bob, cy}) WriteScore(player, 2);
   const Nakama::ApiFriendList friends{{{bob.nakama->Account()->User}}};
   EXPECT_EQ(Await(ann.boards->GetRecordsAsync("user", friends)).OwnerRecords.size(), 2u);
   EXPECT_TRUE(Rows().empty());

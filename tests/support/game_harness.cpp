@@ -9,10 +9,13 @@
 #include "frame/startup/constants.h"
 #include "frame/startup/game_system.h"
 #include "frame/ui/ui_system.h"
+#include "gameplay/day/write_lanes.h"
 #include "gameplay/tutorial/ftue_system.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/nakama_system.h"
 #include "platform/backend/client.h"
 #include "platform/backend/curl_transport.h"
+#include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/strings.h"
 #include "platform/core/waits.h"
@@ -158,6 +161,16 @@ size_t GameHarness::UnansweredRequests() const { return https_ ? https_->Unanswe
 
 int64_t GameHarness::Wallet(const std::string& currency) const {
   return Coordinator().economyNakamaSystem->Balance(currency);
+}
+
+void GameHarness::Grant(const Roz::Amounts& currencies) {
+  Await(Coordinator().nakamaSystem->Writes().Add(
+      Roz::EconomyNakamaSystem::GrantWrite(currencies, FreshUuid(), WriteLanes::kEconomy)));
+}
+
+void GameHarness::Consume(const Roz::Amounts& consumables) {
+  Await(Coordinator().nakamaSystem->Writes().Add(
+      Roz::EconomyNakamaSystem::ConsumeWrite(consumables, FreshUuid(), WriteLanes::kEconomy)));
 }
 
 Nakama::SessionRef GameHarness::SignInPlayer() {

@@ -2,6 +2,7 @@
 
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/view_types.h"
+#include "kit/backend/economy_records.h"
 #include "platform/backend/backend_address.h"
 #include "platform/backend/session.h"
 #include "platform/sdk/local/sandbox.h"
@@ -65,6 +66,10 @@ class GameHarness : public EngineHarness {
   size_t UnansweredRequests() const;
   // The wallet as the game has cached it.
   int64_t Wallet(const std::string& currency) const;
+  // These change the player's balances as the game does, by kept writes, and return once they have landed
+  // and the game's caches and views have followed.
+  void Grant(const Roz::Amounts& currencies);
+  void Consume(const Roz::Amounts& consumables);
   // The first such component on an active object; waits for it to appear.
   template <class T>
   T& WaitForView() {

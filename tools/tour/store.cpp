@@ -24,7 +24,7 @@ const TourArea store("store", [](Tour& tour) {
 
 const TourArea refill("store", [](Tour& tour) {
   tour.LaunchToMenu(4);
-  tour.Await(tour.Coordinator().economyNakamaSystem->ConsumeAsync({{"spawner_A", 60}}, true));
+  tour.Consume({{"spawner_A", 60}});
   tour.PlayDay();
   tour.Wait(1);
   Player(tour).TapBox(0);

@@ -27,17 +27,29 @@ void MainViewPanel::OnDisable() {
   GameCoordinator::Instance().UISystem->HideOverlay(OverlayType::CurrencyOverlay);
 }
 
+// The last day known tells the number at once, and the save, once read, tells it again; the board, which may
+// be slow to answer or not answer at all, can only raise it.
 Task<> MainViewPanel::ShowDay() {
   GameCoordinator& game = GameCoordinator::Instance();
+  const auto showLast = [this](const DayRef& last) {
+    ContText->SetActive(last && !last->isCompleted);
+    if (last) ShowDayNumber(MergeSystem::NextDayNumber(*last));
+  };
   try {
-    currentDay = co_await game.mergeSystem->GetDayToPlay();
+    showLast(game.mergeSystem->KnownLastDay());
+    const DayRef last = co_await game.mergeSystem->GetLastDay();
     if (!IsAlive()) co_return;
-    dayBtnText->SetText(fmt::format("DAY\n{0}", currentDay));
-    const bool completed = co_await game.mergeSystem->CheckIfLastDayWasCompleted();
-    if (IsAlive()) ContText->SetActive(!completed);
+    showLast(last);
+    const int day = co_await game.mergeSystem->GetDayToPlay(last);
+    if (IsAlive()) ShowDayNumber(day);
   } catch (const std::exception& error) {
     game.logger->Error("The home page could not read the day: " + Describe(error));
   }
+}
+
+void MainViewPanel::ShowDayNumber(int day) {
+  currentDay = day;
+  dayBtnText->SetText(fmt::format("DAY\n{0}", currentDay));
 }
 
 void MainViewPanel::OnFocus() {

@@ -28,6 +28,7 @@ class MainViewPanel final : public MainMenuScreenBasePanel {
   void OnDisable() override;
 
   Task<> ShowDay();
+  void ShowDayNumber(int day);
   Task<> ShowWalletBar();
 
   bool focused_ = false;

@@ -8,6 +8,7 @@
 #include "frame/startup/pool_system.h"
 #include "frame/startup/resources_system.h"
 #include "frame/startup/session_provider.h"
+#include "frame/ui/custom_events.h"
 #include "frame/ui/error_popup.h"
 #include "frame/ui/general_popup.h"
 #include "frame/ui/ui_system.h"
@@ -123,6 +124,8 @@ void GameCoordinator::RegisterOnlineSystems() {
       Register<Roz::NakamaSystem>(*systems, logger, "https", env.host, env.port, env.key, sessionProvider);
   teamNakamaSystem = Register<Roz::TeamNakamaSystem>(*systems, nakamaSystem);
   economyNakamaSystem = Register<Roz::EconomyNakamaSystem>(*systems, nakamaSystem);
+  // The wallet's views follow what the economy learns by itself: kept writes that land, and late purchases.
+  walletChanges_ = economyNakamaSystem->Changed.Subscribe([] { CustomEvents::Get().WalletUpdated.Raise(); });
   IAPSystem = Register<Client::IAPSystem>(*systems, economyNakamaSystem, logger);
   IronSourceSystem = Register<Client::IronSourceSystem>(*systems, nakamaSystem, economyNakamaSystem, logger,
                                                         env.ironSourceAndroidId, env.ironSourceiOSId);

@@ -104,6 +104,7 @@ class GameCoordinator : public Component {
   std::vector<Handle<SceneObject>> serviceObjects_;
   std::shared_ptr<Client::ReminderSystem> reminderSystem_;
   std::shared_ptr<Client::FtueSystem> ftueSystem_;
+  Subscription walletChanges_;
 };
 
 }  // namespace Vorne::Client

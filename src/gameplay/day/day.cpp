@@ -33,6 +33,10 @@ SpawnerBoxDataRef Day::FindSpawner(const std::string& name) const {
 
 std::string Day::ToString() const { return fmt::format("Day:{}\nOrderCount:{}\n", dayNumber, orders.size()); }
 
+std::string Day::KeyOf(const std::string& what) const {
+  return fmt::format("day-{}-{}", id.empty() ? std::to_string(dayNumber) : id, what);
+}
+
 bool IsItemId(const std::string& text) {
   constexpr std::string_view kFirst = "R2A1L1", kLast = "R2C3L5";
   if (text.size() != kFirst.size()) return false;

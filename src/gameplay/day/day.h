@@ -63,6 +63,9 @@ struct Day {
   // Null when the day has no box of that name.
   SpawnerBoxDataRef FindSpawner(const std::string& name) const;
   std::string ToString() const;
+  // The key of a payment that the day makes or receives, named by `what`. It names the day by its id, so that
+  // no other day, of the same number or not, has it; a day saved before days had ids is named by its number.
+  std::string KeyOf(const std::string& what) const;
 
   int dayNumber;
   std::vector<Order> orders;
@@ -73,6 +76,11 @@ struct Day {
   int totalDayReward = 0;
   // Items sold so far, which names each sale's payment.
   int salesMade = 0;
+  // Boxes refilled so far, which names the payment of the next refill, so that every tap asking for that
+  // refill is the same purchase.
+  int refillsMade = 0;
+  // Made with the day, and empty in saves from before there were any.
+  std::string id = {};
   std::vector<std::string> itemIdsOnScene;
   // Keyed by their names, in the order of kSpawnerNames.
   std::vector<SpawnerBoxDataRef> spawnerBoxDataDic;

@@ -83,7 +83,8 @@ static void ReadMembers(const JsonReader& read, Day& day) {
   read("dayNumber", day.dayNumber)("orders", day.orders)("currentOrderIndex", day.currentOrderIndex);
   read("likesObtained", day.likesObtained)("isCompleted", day.isCompleted);
   read("totalDayReward", day.totalDayReward)("itemIdsOnScene", day.itemIdsOnScene);
-  read("salesMade", day.salesMade)("spawnerBoxDataDic", stored);
+  read("salesMade", day.salesMade)("refillsMade", day.refillsMade)("id", day.id);
+  read("spawnerBoxDataDic", stored);
   for (size_t i = 0; i < std::size(kSpawnerNames); ++i) {
     if (!stored.boxes[i])
       throw FormatException(std::string("The day lacks the box ") + kSpawnerNames[i] + ".");
@@ -105,7 +106,7 @@ void CheckPlayable(const Day& day) {
   Require(!day.orders.empty(), "The day has no orders.");
   Require(day.currentOrderIndex >= 0 && day.currentOrderIndex <= int(day.orders.size()),
           "The day's order index is out of range.");
-  Require(day.likesObtained >= 0 && day.totalDayReward >= 0 && day.salesMade >= 0,
+  Require(day.likesObtained >= 0 && day.totalDayReward >= 0 && day.salesMade >= 0 && day.refillsMade >= 0,
           "The day's earnings are negative.");
   for (const Order& order : day.orders) {
     Require(!order.items.empty() && std::ranges::all_of(order.ItemsIDs, IsItemId),
@@ -132,8 +133,10 @@ std::string DayToJson(const Day& day) {
                {"totalDayReward", day.totalDayReward},
                {"itemIdsOnScene", day.itemIdsOnScene},
                {"spawnerBoxDataDic", boxes}};
-  // Left out while there is none, as in the saves of builds that did not count them.
+  // Left out while there are none, as in the saves of builds that did not have them.
   if (day.salesMade > 0) json["salesMade"] = day.salesMade;
+  if (day.refillsMade > 0) json["refillsMade"] = day.refillsMade;
+  if (!day.id.empty()) json["id"] = day.id;
   return ToJsonText(json);
 }
 

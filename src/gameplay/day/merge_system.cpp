@@ -48,10 +48,6 @@ bool KeepsStoredDay(const Nakama::PendingWrite& mine, const std::string& stored)
   }
 }
 
-std::string KeyOf(const Day& day, const std::string& what) {
-  return fmt::format("day-{}-{}", day.dayNumber, what);
-}
-
 Task<> Landing(Task<std::string> landed) { co_await landed; }
 
 // Keeps the game from quitting under a write whose failure is not the player's concern. Never fails.
@@ -90,8 +86,6 @@ MergeSystem::MergeSystem(std::shared_ptr<Roz::NakamaSystem> nakama,
                          std::shared_ptr<Roz::ILogger> logger)
     : nakama_(std::move(nakama)), economy_(std::move(economy)), _logger(std::move(logger)) {
   nakama_->Writes().KeepsStored = KeepsStoredDay;
-  landed_ = nakama_->Writes().Landed.Subscribe(
-      [this](const Nakama::PendingWrite& write, const std::string&) { OnLanded(write); });
 }
 
 Task<> MergeSystem::InitializeAsync() {
@@ -142,46 +136,44 @@ Task<> MergeSystem::PrepareDay() {
   co_await nakama_->Writes().SendNow({WriteLanes::kEconomy, WriteLanes::kDaySave});
   if (economy_->StoreItems().empty()) co_await economy_->RefreshStoreAsync(Constants::GetStoreType());
 
-  const int dayNumber = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
-  _currentDay = co_await GetDayData(dayNumber);
+  const DayRef loaded = co_await LoadDayData();
+  _currentDay = GetDayData(co_await GetDayToPlay(loaded), loaded);
   if (!Services().FtueSystem()->IsFtueFinished()) AskForTutorialItem(_currentDay->orders.front());
 }
 
+DayRef MergeSystem::KnownLastDay() const { return _currentDay ? _currentDay : lastSaved_; }
+
 // The day of this run is the latest, whether or not its save has landed yet.
-Task<bool> MergeSystem::CheckIfLastDayWasCompleted() {
-  if (_currentDay) co_return _currentDay->isCompleted;
-  try {
-    const DayRef saved = co_await LoadDayData();
-    co_return !saved || saved->isCompleted;
-  } catch (const std::exception&) {
-    co_return true;
-  }
+Task<DayRef> MergeSystem::GetLastDay() {
+  if (_currentDay) co_return _currentDay;
+  co_return co_await LoadDayData();
 }
 
-Task<int> MergeSystem::GetDayToPlay() {
-  int dayNumber = 1;
-  try {
-    dayNumber = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
-  } catch (const std::exception&) {
-    if (!_currentDay) throw;
-  }
-  DayRef last = _currentDay;
-  if (!last) last = co_await LoadDayData();
-  if (!last) co_return dayNumber;
-  co_return last->isCompleted ? std::max(dayNumber, last->dayNumber + 1) : last->dayNumber;
+int MergeSystem::NextDayNumber(const Day& last) {
+  return last.isCompleted ? last.dayNumber + 1 : last.dayNumber;
 }
 
-Task<DayRef> MergeSystem::GetDayData(int dayNumber) {
-  const DayRef loaded = co_await LoadDayData();
-  // The completion's score may not be on the board yet. Without this, the completed day would be played
-  // and paid again.
-  if (loaded && loaded->isCompleted) dayNumber = std::max(dayNumber, loaded->dayNumber + 1);
+Task<int> MergeSystem::GetDayToPlay(DayRef last) {
+  if (last && !last->isCompleted) co_return last->dayNumber;
+  try {
+    // The completion's score may not be on the board yet. Without the saved day, the completed day would be
+    // played and paid again.
+    const int board = co_await Services().dataSystem->gamePlayData->GetCurrentDayNumber();
+    co_return last ? std::max(board, NextDayNumber(*last)) : board;
+  } catch (const std::exception& error) {
+    if (!last) throw;
+    _logger->Warn("The board cannot be read, so the saved day gives the next: " + Describe(error));
+  }
+  co_return NextDayNumber(*last);
+}
+
+DayRef MergeSystem::GetDayData(int dayNumber, const DayRef& loaded) {
   const bool resumes = loaded && !loaded->isCompleted;
   if (resumes) Services().analytics->DayStarted(std::to_string(dayNumber));
   const DayRef day = resumes ? loaded : orderCreator_->GetCurrentDayInfo(dayNumber);
   SetPersistentDataFromPreviousDay(*day, loaded.get());
   for (const auto& box : day->spawnerBoxDataDic) _spawnersSinceLastConsumption[box->name] = box->currentCount;
-  co_return day;
+  return day;
 }
 
 Task<DayRef> MergeSystem::LoadDayData() {
@@ -201,10 +193,10 @@ Task<DayRef> MergeSystem::LoadDayData() {
     nakama_->Writes().KnowVersion(kSaveCollection, Constants::STORATE_DAY_PROGRESS_KEY,
                                   stored.Objects.empty() ? "" : stored.Objects.front().Version);
   try {
-    co_return stored.Objects.empty() ? nullptr : DayFromJson(stored.Objects.front().Value);
+    co_return lastSaved_ = stored.Objects.empty() ? nullptr : DayFromJson(stored.Objects.front().Value);
   } catch (const FormatException& error) {
     report(error);
-    co_return nullptr;
+    co_return lastSaved_ = nullptr;
   }
 }
 
@@ -275,20 +267,10 @@ void MergeSystem::Send(Writes writes) {
     SeeThrough(Landing(landed));
 }
 
-void MergeSystem::OnLanded(const Nakama::PendingWrite& write) {
-  if (write.target == Roz::EconomyNakamaSystem::RpcIdGrant) SeeThrough(GrantCurrencies());
-}
-
-// The grant's reply is in the economy's caches by now.
-Task<> MergeSystem::GrantCurrencies() {
-  co_await economy_->RefreshWalletAsync();
-  CustomEvents::Get().WalletUpdated.Raise();
-}
-
 void MergeSystem::PayAndSave(Day& day, int coins, Earning earning) {
   const std::string key = earning == Earning::Order
-                              ? KeyOf(day, fmt::format("order-{}", day.currentOrderIndex))
-                              : KeyOf(day, fmt::format("sale-{}", ++day.salesMade));
+                              ? day.KeyOf(fmt::format("order-{}", day.currentOrderIndex))
+                              : day.KeyOf(fmt::format("sale-{}", ++day.salesMade));
   Writes writes = {GrantWrite(coins, 0, 0, key)};
   std::ranges::move(TakeUse(), std::back_inserter(writes));
   // As when the day is left, the tutorial's day is not kept: it starts over.
@@ -324,13 +306,15 @@ Task<> MergeSystem::RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnCo
 void MergeSystem::OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner) {
   _spawnersSinceLastConsumption[FilledSpawner.name] = EconomyCount(FilledSpawner.name);
   Services().audioSystem->Play(SoundType::RefillSpawnerSFX);
+  // With the refill counted, so that the next one, after a kill too, is another purchase.
+  if (_currentDay && Services().FtueSystem()->IsFtueFinished()) SaveDayData(*_currentDay);
 }
 
 void MergeSystem::OnDayCompleted(const DayRef& currentDay) {
   Day& day = *currentDay;
   Services().dataSystem->gamePlayData->SetDay(day.dayNumber + 1, day.likesObtained);
   day.isCompleted = true;
-  Send({SaveWrite(day), GrantWrite(0, day.likesObtained, 1, KeyOf(day, "completed"))});
+  Send({SaveWrite(day), GrantWrite(0, day.likesObtained, 1, day.KeyOf("completed"))});
   if (IsReviewMoment(day.dayNumber)) Services().inAppReviewSystem->RateAppHappyMoment();
   Services().analytics->DayFinished(day.dayNumber, day.totalDayReward, day.likesObtained,
                                     VorneFPS::CurrentAvgFPS());

@@ -45,8 +45,16 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // Resumes the saved day or makes a new one, behind the loading screen. If the backend cannot say which, no
   // day starts and the player is told.
   Task<> StartGame();
-  // Also true when there is no saved day, or it cannot be read.
-  Task<bool> CheckIfLastDayWasCompleted();
+  // This run's day, else the saved one; null when none is saved. Fails when the save cannot be read.
+  Task<DayRef> GetLastDay();
+  // At once: this run's day, else the save last read in this run; null when neither is known.
+  DayRef KnownLastDay() const;
+  // The day that Play starts after that day, as far as the day itself tells: the same while it is unfinished.
+  static int NextDayNumber(const Day& last);
+  // The day that Play starts after that day (null: none is saved): the unfinished one, or the one after the
+  // last completed raised to the board's number. When the board cannot be read, the saved day alone tells;
+  // fails only when nothing does.
+  Task<int> GetDayToPlay(DayRef last);
 
   // Offers to refill an empty box. One of the two callbacks follows, unless the player leaves the day.
   Task<> RefillSpawner(SpawnerBoxDataRef spawner, RefillCallback OnComplete,
@@ -61,9 +69,6 @@ class MergeSystem final : public Roz::IInitializeSystem,
   // The spawns of the current day that no kept report holds yet. A game that dies now loses them, and the
   // items they made with them.
   int UnreportedUses() const;
-  // The day that Play starts: the unfinished one, or the one after the last completed, which the board may
-  // not show yet. Fails only when nothing tells.
-  Task<int> GetDayToPlay();
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);
@@ -75,8 +80,8 @@ class MergeSystem final : public Roz::IInitializeSystem,
   using Writes = std::vector<Nakama::PendingWrite>;
 
   Task<> PrepareDay();
-  // A completed day that is further than the board's number gives the next.
-  Task<DayRef> GetDayData(int dayNumber);
+  // The loaded day while it is unfinished, otherwise a new day of that number.
+  DayRef GetDayData(int dayNumber, const DayRef& loaded);
   // Null for a save that is absent or unusable; fails when the backend does not answer.
   Task<DayRef> LoadDayData();
   void SaveDayData(const Day& currentDayData);
@@ -90,10 +95,6 @@ class MergeSystem final : public Roz::IInitializeSystem,
   Nakama::PendingWrite GrantWrite(int coins, int likes, int stars, const std::string& key) const;
   // Keeps the writes; the game does not quit before they land, or for 2 s.
   void Send(Writes writes);
-  // Whatever run added the write.
-  void OnLanded(const Nakama::PendingWrite& write);
-  // Tells the wallet's views of a grant that landed.
-  Task<> GrantCurrencies();
   void OnDoneRefillingSpawner(const SpawnerBoxData& FilledSpawner);
   int EconomyCount(const std::string& box) const;
 
@@ -102,11 +103,11 @@ class MergeSystem final : public Roz::IInitializeSystem,
   std::shared_ptr<Roz::ILogger> _logger;
   std::optional<OrderCreator> orderCreator_;
   DayRef _currentDay;
+  DayRef lastSaved_;
   // The count that the economy will hold for each box once the reports under way land. What a box has less
   // is use not yet reported.
   std::map<std::string, int> _spawnersSinceLastConsumption;
   bool starting_ = false;
-  Subscription landed_;
 };
 
 }  // namespace Vorne::Client

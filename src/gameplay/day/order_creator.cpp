@@ -5,6 +5,8 @@
 #include <cmath>
 #include <span>
 
+#include "platform/core/random.h"
+
 namespace Vorne::Client {
 
 namespace {
@@ -92,6 +94,7 @@ DayRef OrderCreator::GetCurrentDayInfo(int day) {
   if (day < 1) throw ArgumentException(fmt::format("Nothing can be ordered on day {}.", day));
 
   auto info = std::make_shared<Day>(day);
+  info->id = FreshUuid();
   int budgetLeft = CalculateDayDifficultyLimit(day);
   for (const int flow : OrderDifficultyFlow) {
     if (budgetLeft <= 0) break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/backend/team_nakama_system.h"
+#include "platform/backend/api_error.h"
 #include "platform/core/json.h"
 #include "platform/core/waits.h"
 
@@ -71,9 +72,8 @@ Task<> Weigh(std::shared_ptr<Poll> poll, Task<PlacementStatus> call) {
   poll->timer.Cancel();
 }
 
-Json GrantBody(const Amounts& currencies, const Amounts& consumables,
-               const std::vector<std::string>& collectableIds) {
-  return {{"currencies", currencies}, {"consumables", consumables}, {"collectable_ids", collectableIds}};
+Json GrantBody(const Amounts& currencies) {
+  return {{"currencies", currencies}, {"consumables", Json::object()}, {"collectable_ids", Json::array()}};
 }
 
 Json ConsumeBody(const Amounts& consumables, bool overconsume) {
@@ -83,6 +83,17 @@ Json ConsumeBody(const Amounts& consumables, bool overconsume) {
 Json WithKey(Json body, const std::string& key) {
   if (!key.empty()) body["key"] = key;
   return body;
+}
+
+// The backend looked at the request and did not apply it.
+bool IsRefusal(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const Nakama::ApiResponseException& refusal) {
+    return refusal.StatusCode >= 400 && refusal.StatusCode < 500;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -97,6 +108,7 @@ void EconomyNakamaSystem::MergeLanded(const Nakama::PendingWrite& write, const s
   if (write.target != RpcIdGrant && write.target != RpcIdConsume) return;
   try {
     MergeAck(JsonReader::Parse<EconomyUpdateAck>(payload));
+    Changed.Raise();
   } catch (const FormatException& error) {
     // The write has landed all the same; the next read of the wallet and the store puts the caches right.
     nakama_->Client().Logger->WarnFormat("The reply to a change of the wallet cannot be read: {0}",
@@ -136,28 +148,41 @@ Task<> EconomyNakamaSystem::RefreshAsync(StoreType store) {
   return WhenAll<void>({RefreshWalletAsync(), RefreshStoreAsync(store)});
 }
 
-Task<> EconomyNakamaSystem::GrantAsync(Amounts currencies, Amounts consumables,
-                                       std::vector<std::string> collectableIds, std::string key) {
-  return MergeChange(
-      Call<EconomyUpdateAck>(RpcIdGrant, WithKey(GrantBody(currencies, consumables, collectableIds), key)));
-}
-
-Task<> EconomyNakamaSystem::ConsumeAsync(Amounts consumables, bool overconsume, std::string key) {
-  return MergeChange(
-      Call<EconomyUpdateAck>(RpcIdConsume, WithKey(ConsumeBody(consumables, overconsume), key)));
-}
-
 Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt,
                                                    std::string key) {
   const std::string payload = PayloadOf(receipt);
   const Json body = {{"item_id", itemId}, {"receipt", payload}, {"store_type", int(store)}};
-  co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, WithKey(body, key)));
+  try {
+    co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, WithKey(body, key)));
+  } catch (...) {
+    ReadAgainAfterFailure(store, IsRefusal(std::current_exception()));
+    throw;
+  }
+}
+
+// A refusal means that the caches were wrong, and one read puts them right. After a purchase of unknown
+// outcome the reads follow the latest such. A read that finds no backend does not count: the next comes after
+// a pause that grows, as the kept writes' do.
+Task<> EconomyNakamaSystem::ReadAgainAfterFailure(StoreType store, bool refused) {
+  const uint64_t outcome = refused ? 0 : ++unknownOutcomes_;
+  const size_t reads = refused ? 1 : std::size(kReadAgainSeconds);
+  double pause = kReadAgainSeconds[0];
+  for (size_t done = 0; done < reads;) {
+    co_await Delay(pause);
+    if (outcome != 0 && outcome != unknownOutcomes_) co_return;
+    try {
+      co_await RefreshAsync(store);
+      Changed.Raise();
+      pause = ++done < reads ? kReadAgainSeconds[done] : 0;
+    } catch (const std::exception&) {
+      pause = std::clamp(2 * pause, kFirstPauseSeconds, kLongestPauseSeconds);
+    }
+  }
 }
 
 Nakama::PendingWrite EconomyNakamaSystem::GrantWrite(Amounts currencies, std::string key, std::string lane) {
-  return {.target = RpcIdGrant,
-          .body = ToJsonText(WithKey(GrantBody(currencies, {}, {}), key)),
-          .lane = std::move(lane)};
+  return {
+      .target = RpcIdGrant, .body = ToJsonText(WithKey(GrantBody(currencies), key)), .lane = std::move(lane)};
 }
 
 Nakama::PendingWrite EconomyNakamaSystem::ConsumeWrite(Amounts consumables, std::string key,

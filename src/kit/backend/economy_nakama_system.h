@@ -26,10 +26,20 @@ class EconomyNakamaSystem final : public BackendSystem {
   static constexpr char RpcIdRemoveCollectables[] = "Vorne.Roz.EconomyNakamaSystem.RemoveCollectablesAsync";
   static constexpr char RpcIdRequestDonation[] = "Vorne.Roz.EconomyNakamaSystem.RequestDonationAsync";
 
+  // Seconds after a failed purchase of unknown outcome at which the wallet and the store are read again, each
+  // counted from the read before.
+  static constexpr double kReadAgainSeconds[] = {0, 5, 10, 15, 30};
+  // Between reads that find no backend.
+  static constexpr double kFirstPauseSeconds = 1, kLongestPauseSeconds = 30;
+
   using StoreType = Roz::StoreType;
   using BackendSystem::BackendSystem;
 
   std::string Name() const override { return "EconomyNakamaSystem"; }
+
+  // Raised when the caches change by what no caller awaits: a kept write that landed, or a read after a
+  // purchase that failed.
+  Event<> Changed;
 
   const Amounts& Wallet() const { return wallet_; }
   // 0 for a currency that the wallet lacks.
@@ -45,16 +55,14 @@ class EconomyNakamaSystem final : public BackendSystem {
   // Both at once.
   Task<> RefreshAsync(StoreType store);
 
-  // A change of the wallet may name a key: the backend applies each key once, and answers a repeat as a
-  // success. Without one, each request is applied.
-  Task<> GrantAsync(Amounts currencies, Amounts consumables = {},
-                    std::vector<std::string> collectableIds = {}, std::string key = {});
-  Task<> ConsumeAsync(Amounts consumables, bool overconsume, std::string key = {});
-  // The receipt is the app store's JSON, of which "Payload" is sent; empty for an item paid in currencies.
+  // A purchase may name a key: the backend applies each key once, and answers a repeat as a success. The
+  // receipt is the app store's JSON, of which "Payload" is sent; empty for an item paid in currencies. When
+  // it fails, the wallet and the store are read again; when nothing says whether the backend applied it, also
+  // a few times over the minute after the backend answers again, so that a purchase that lands late shows.
   Task<> PurchaseStoreItemAsync(std::string itemId, StoreType store, std::string receipt = {},
                                 std::string key = {});
 
-  // The same changes as writes that are kept until they land (in `lane`), for adding with others. Their
+  // Grants and uses go to the backend only as writes that are kept until they land (in `lane`). Their
   // replies reach the caches as they land, in this run or a later one.
   static Nakama::PendingWrite GrantWrite(Amounts currencies, std::string key, std::string lane);
   static Nakama::PendingWrite ConsumeWrite(Amounts consumables, std::string key, std::string lane);
@@ -83,6 +91,7 @@ class EconomyNakamaSystem final : public BackendSystem {
   void MergeLanded(const Nakama::PendingWrite& write, const std::string& payload);
   void MergeInventory(const Inventory& inventory);
   void MergeWallet(const AmountTexts& wallet);
+  Task<> ReadAgainAfterFailure(StoreType store, bool refused);
 
   Amounts wallet_;
   ById<Consumable> consumables_;
@@ -91,6 +100,8 @@ class EconomyNakamaSystem final : public BackendSystem {
   std::vector<StoreItemRef> storeItems_;
   std::vector<std::shared_ptr<IPlacement>> placements_;
   Subscription landed_;
+  // Counts the purchases of unknown outcome.
+  uint64_t unknownOutcomes_ = 0;
 };
 
 }  // namespace Vorne::Roz

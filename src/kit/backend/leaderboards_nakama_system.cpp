@@ -68,9 +68,4 @@ Task<LeaderboardsNakamaSystem::RecordList> LeaderboardsNakamaSystem::GetRecordsA
                                                        kPageSize);
 }
 
-Task<Record> LeaderboardsNakamaSystem::WriteScore(std::string id, int64_t score, int64_t subScore,
-                                                  std::string metadata) {
-  return nakama_->Client().WriteLeaderboardRecordAsync(nakama_->Session(), id, score, subScore, metadata);
-}
-
 }  // namespace Vorne::Roz

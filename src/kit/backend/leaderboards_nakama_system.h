@@ -30,7 +30,7 @@ class LeaderboardsNakamaSystem final : public BackendSystem {
   // player.
   Task<RecordList> GetRecordsAsync(std::string id, const Nakama::ApiFriendList& friends);
   Task<RecordList> GetRecordsAsync(std::string id, std::vector<std::string> ownerIds);
-  Task<Record> WriteScore(std::string id, int64_t score, int64_t subScore, std::string metadata);
+  // A score goes to the backend only as a write that is kept until it lands (`PendingWrite::Kind::Score`).
 
  private:
   std::map<std::string, std::vector<Record>> boards_;

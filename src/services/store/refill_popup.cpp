@@ -43,6 +43,7 @@ void RefillPopup::OnEnable() {
   SetSortingOrder(kSortingOrder);
   WhileEnabled(CustomEvents::Get().OnRVRewardEarned,
                [this](const std::string& placement) { RVRewardEarned(placement); });
+  WhileEnabled(CustomEvents::Get().WalletUpdated, [this] { OnWalletUpdated(); });
 }
 
 void RefillPopup::Setup(std::shared_ptr<Roz::EconomyNakamaSystem> economyNakamaSystem, DayRef currentDay,
@@ -54,15 +55,13 @@ void RefillPopup::Setup(std::shared_ptr<Roz::EconomyNakamaSystem> economyNakamaS
     OnClose();
   });
   _economyNakamaSystem = std::move(economyNakamaSystem);
+  _currentDay = currentDay;
   _spawnerToRefill = spawner;
   _onSpawnerRefilledEvent = OnComplete;
 
-  header->SetText(std::to_string(Tickets()) + " Tickets in inventory!");
-  useInitState = Tickets() > 0;
   if (const auto ticket = Catalogue::Ticket(_economyNakamaSystem->StoreItems())) {
-    const int64_t price = Catalogue::CoinPrice(*ticket);
-    buyTicketText->SetText(fmt::format("BUY ( {0} )", price));
-    buyInitState = _economyNakamaSystem->Balance(Constants::WALLET_COINS) >= price;
+    ticketPrice_ = Catalogue::CoinPrice(*ticket);
+    buyTicketText->SetText(fmt::format("BUY ( {0} )", *ticketPrice_));
   }
   watchInitState = CanWatchAd();
   LockButtons(false);
@@ -81,11 +80,22 @@ void RefillPopup::OnClose() {
 }
 
 void RefillPopup::LockButtons(bool lock) {
-  if (!IsOpen()) return;
+  locked_ = lock;
+  if (!IsOpen() || !_economyNakamaSystem) return;
+  header->SetText(std::to_string(Tickets()) + " Tickets in inventory!");
+  useInitState = Tickets() > 0;
+  buyInitState = ticketPrice_ && _economyNakamaSystem->Balance(Constants::WALLET_COINS) >= *ticketPrice_;
   useTicket->interactable = !lock && useInitState;
   buyTicket->interactable = !lock && buyInitState;
   watchAd->interactable = !lock && watchInitState;
   askHelp->interactable = !lock;
+}
+
+void RefillPopup::OnWalletUpdated() {
+  if (!IsOpen() || !_economyNakamaSystem) return;
+  // A refill that the player was told had failed may land after all.
+  if (TakeRefill(_spawnerToRefill, _onSpawnerRefilledEvent)) return;
+  LockButtons(locked_);
 }
 
 Task<> RefillPopup::UseRefillTicket(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
@@ -96,7 +106,8 @@ Task<> RefillPopup::UseRefillTicket(SpawnerBoxDataRef spawner, RefillCallback On
 
 Task<> RefillPopup::BuyAndUseRefillTicket(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
   BeginWait();
-  const bool bought = co_await Purchase(Catalogue::kTicketId, Catalogue::kTicketId);
+  const bool bought =
+      co_await Purchase(Catalogue::kTicketId, RefillKey(*spawner, "-ticket"), Catalogue::kTicketId);
   if (bought) {
     Game().audioSystem->Play(SoundType::SpendCoinsSFX);
     if (Tickets() > 0) co_await SpendTicketOn(spawner, OnComplete);
@@ -108,21 +119,39 @@ Task<> RefillPopup::BuyAndUseRefillTicket(SpawnerBoxDataRef spawner, RefillCallb
 }
 
 Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnComplete) {
-  if (!co_await Purchase(Catalogue::kRefillIdPrefix + spawner->name, spawner->name)) {
-    // Only the reply may have been lost, and trying again would then spend a second ticket.
-    co_await RefreshEconomy();
-    if (EconomyCount(*spawner) <= spawner->currentCount) co_return ShowError();
+  const std::string itemId = Catalogue::kRefillIdPrefix + spawner->name;
+  // A key whose refill was made and used up before is answered as a repeat, and fills nothing: a game that
+  // died before that reply did not count it. The next key is then this refill's.
+  for (int tries = 0; tries < 2; ++tries) {
+    if (!co_await Purchase(itemId, RefillKey(*spawner), spawner->name)) {
+      if (!refilled_) ShowError();
+      co_return;
+    }
+    if (TakeRefill(spawner, OnComplete)) co_return;
+    ++_currentDay->refillsMade;
   }
+  ShowError();
+}
+
+bool RefillPopup::TakeRefill(const SpawnerBoxDataRef& spawner, const RefillCallback& OnComplete) {
+  if (refilled_) return true;
+  if (EconomyCount(*spawner) <= spawner->currentCount) return false;
+  refilled_ = true;
   spawner->currentCount = EconomyCount(*spawner);
+  ++_currentDay->refillsMade;
   CustomEvents::Get().WalletUpdated.Raise();
   OnComplete(spawner);
   OnClose();
+  return true;
 }
 
-Task<bool> RefillPopup::Purchase(std::string itemId, std::string what) {
+std::string RefillPopup::RefillKey(const SpawnerBoxData& spawner, const std::string& suffix) const {
+  return _currentDay->KeyOf(fmt::format("refill-{}-{}{}", spawner.name, _currentDay->refillsMade, suffix));
+}
+
+Task<bool> RefillPopup::Purchase(std::string itemId, std::string key, std::string what) {
   try {
-    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {},
-                                                          Catalogue::PurchaseKey());
+    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {}, key);
     co_return true;
   } catch (const std::exception& error) {
     Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,

@@ -6,6 +6,7 @@
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/custom_events.h"
 #include "frame/ui/general_popup.h"
+#include "frame/ui/ui_system.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/systems/custom_logger.h"
 #include "services/store/catalogue.h"
@@ -34,8 +35,9 @@ Task<> RefillTicketItem::OnBuyTicketButtonClicked() {
     co_await game.economyNakamaSystem->PurchaseStoreItemAsync(StoreItem->Id, Constants::GetStoreType(), {},
                                                               Catalogue::PurchaseKey());
   } catch (const std::exception& error) {
-    co_return game.logger->ErrorFormat("Couldn't buy a ticket, {0}", Roz::LogChannel::Inventory,
-                                       Describe(error));
+    game.logger->ErrorFormat("Couldn't buy a ticket, {0}", Roz::LogChannel::Inventory, Describe(error));
+    // Perhaps only the reply was lost. The economy reads the wallet again, and the counters follow.
+    co_return game.UISystem->ShowPopup(PopupType::ErrorPopup);
   }
   CustomEvents::Get().WalletUpdated.Raise();
   game.audioSystem->Play(SoundType::SpendCoinsSFX);

@@ -37,8 +37,11 @@ struct MainMenu : MenuTest {
     return game.Find("CurrencyOverlay/" + field + "/Amount")->Get<Text>()->GetText();
   }
 
+  // Behind the game's back, and then the wallet's views are told: so each count starts as the call returns.
   void Grant(const std::string& currency, int amount) {
-    game.Await(game.Coordinator().economyNakamaSystem->GrantAsync({{currency, amount}}));
+    const std::string body = ToJsonText({{"currencies", {{currency, amount}}}});
+    game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::EconomyNakamaSystem::RpcIdGrant, body));
+    game.Await(game.Coordinator().economyNakamaSystem->RefreshWalletAsync());
     CustomEvents::Get().WalletUpdated.Raise();
   }
 };

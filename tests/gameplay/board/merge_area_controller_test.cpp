@@ -26,9 +26,7 @@ class BoardInADay : public ::testing::Test {
  protected:
   void Resume(const Ids& items, int crateUses = kBoxUses) {
     game.LaunchToMenu(4);
-    if (crateUses < kBoxUses)
-      game.Await(
-          game.Coordinator().economyNakamaSystem->ConsumeAsync({{"spawner_A", kBoxUses - crateUses}}, false));
+    if (crateUses < kBoxUses) game.Consume({{"spawner_A", kBoxUses - crateUses}});
     const DayRef saved = OrderCreator().GetCurrentDayInfo(4);
     saved->orders[0] = Order({{.id = "R2A1L3", .level = 3}});
     saved->itemIdsOnScene = items;

@@ -27,9 +27,16 @@ Json Reversed(const Json& value) {
   return reversed;
 }
 
+// A save from before days had ids and counted their sales and refills, and one from after.
 TEST(DayJson, WritesWhatItReadHoweverTheBackendOrderedIt) {
-  EXPECT_EQ(DayToJson(*DayFromJson(kStored)), kStored);
-  EXPECT_EQ(DayToJson(*DayFromJson(ToJsonText(Reversed(ParseJson(kStored))))), kStored);
+  const std::string counted =
+      kStored.substr(0, kStored.size() - 1) + R"(,"salesMade":2,"refillsMade":1,"id":"2f6c1a0e-day"})";
+  for (const std::string& stored : {kStored, counted}) {
+    EXPECT_EQ(DayToJson(*DayFromJson(stored)), stored);
+    EXPECT_EQ(DayToJson(*DayFromJson(ToJsonText(Reversed(ParseJson(stored))))), stored);
+  }
+  EXPECT_EQ(DayFromJson(counted)->KeyOf("order-0"), "day-2f6c1a0e-day-order-0");
+  EXPECT_EQ(DayFromJson(kStored)->KeyOf("order-0"), "day-2-order-0");
 }
 
 TEST(DayJson, RefusesADayThatCannotBePlayed) {
@@ -54,6 +61,7 @@ TEST(DayJson, RefusesADayThatCannotBePlayed) {
       // Negative where the game pays, times or draws with it.
       {"/likesObtained", -1},
       {"/totalDayReward", -7},
+      {"/refillsMade", -1},
       {"/orders/0/TotalRewards", -4},
       {"/orders/0/comboTime", 0},
       {"/spawnerBoxDataDic/spawner_A/probabilities/R2A1L1", -60},

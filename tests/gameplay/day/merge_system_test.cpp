@@ -298,6 +298,65 @@ TEST_F(DaySession, AnUnreadableBoardNeverMeansDayOne) {
   EXPECT_EQ(Sight().day, 40);
 }
 
+// A new day of the same number is another day: its orders are other payments.
+TEST_F(DaySession, ADayMadeAgainAfterItsSaveWasRefusedForGoodIsPaidForItsOwnOrders) {
+  game.LaunchToMenu(30);
+  game.transport->hook = [](const Nakama::HttpRequest& request) {
+    if (request.method != "PUT" || !request.target.starts_with("/v2/storage"))
+      return InProcessTransport::Fault();
+    return InProcessTransport::Fault{.answer =
+                                         Nakama::HttpResponse{413, R"({"code":3,"message":"Too big."})"}};
+  };
+  game.PlayDay();
+  player.DeliverOrder();
+  game.Wait(1);
+  EXPECT_TRUE(game.log.Contains("was refused, and is dropped"));
+
+  game.transport->hook = nullptr;
+  KillAndPlayAgain();
+  EXPECT_EQ(Sight().day, 30);
+  EXPECT_EQ(Sight().orderNumber, 1) << "nothing of the day was saved";
+  player.DeliverOrder();
+  game.Wait(1);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+}
+
+// The board is read only to raise what the saved day tells, and neither holds up the home page nor Play.
+TEST_F(DaySession, ACompletedSaveTellsTheNextDayWhileTheBoardIsAway) {
+  game.SetDay(game.SignInPlayer(), 40);
+  const DayRef completed = MakeDay(40, {{kRoll}}, {});
+  completed->isCompleted = true;
+  Store(DayToJson(*completed));
+  game.transport->hook = [](const Nakama::HttpRequest& request) {
+    return InProcessTransport::Fault{.delaySeconds = request.target.starts_with(kBoard) ? 60.0 : 0.0};
+  };
+  game.LaunchToMenu();
+  EXPECT_TRUE(game.Shows("DAY\n41")) << "the home page shows the day at once";
+
+  // Without the backend no day starts, and the menu shown again still knows the day.
+  game.transport->reachable = false;
+  game.Tap("MainViewPanel/Play");
+  game.Tap("ErrorPopup/Close");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("DAY\n41"));
+
+  game.transport->reachable = true;
+  RefuseEvery(kBoard);
+  game.PlayDay();
+  EXPECT_EQ(Sight().day, 41);
+  EXPECT_EQ(Sight().orderNumber, 1);
+}
+
+TEST_F(DaySession, ALandedGrantShowsWithoutAnotherReadOfTheAccount) {
+  ResumeWithReadyOrders(2);
+  game.transport->ClearRequests();
+  player.DeliverOrder();
+  game.Wait(2);
+  EXPECT_EQ(game.Wallet("coins"), 100 + kPrize);
+  for (const auto& request : game.transport->Requests("/v2/account"))
+    EXPECT_NE(request.method + request.target, "GET/v2/account");
+}
+
 TEST_F(DaySession, AnUnusableSaveGivesANewDayOfTheSameNumber) {
   Json wrapped = ParseJson(DayToJson(*MakeDay(7, {{kRoll}}, {})));
   // Cut to 32 bits, this would be day 2.

@@ -143,9 +143,12 @@ TEST_F(RecordedServer, TheClientSendsItsRequestsAndReadsItsReplies) {
 
   // Leaderboards.
   EXPECT_TRUE(Await(a.boards->RefreshAsync("user")).Records.empty());
-  EXPECT_EQ(Await(a.boards->WriteScore("user", 2, 0, R"({"region":"EN","likes":3})")).Subscore, "0");
-  Await(b.boards->WriteScore("user", 7, 0, R"({"region":"EN","likes":40})"));
-  EXPECT_EQ(Await(b.boards->WriteScore("user", 2, 0, R"({"region":"EN","likes":1})")).Score, "7");
+  const auto writeScore = [&](const KitPlayer& player, int score, const char* metadata) {
+    return Await(api.WriteLeaderboardRecordAsync(player.nakama->Session(), "user", score, 0, metadata));
+  };
+  EXPECT_EQ(writeScore(a, 2, R"({"region":"EN","likes":3})").Subscore, "0");
+  writeScore(b, 7, R"({"region":"EN","likes":40})");
+  EXPECT_EQ(writeScore(b, 2, R"({"region":"EN","likes":1})").Score, "7");
   Await(a.boards->RefreshAsync("user"));
   EXPECT_EQ(a.boards->GetRecords("user").at(0).Username, "ChefB");
   EXPECT_EQ(a.boards->GetRecord("user").Rank, "2");
@@ -181,7 +184,8 @@ TEST_F(RecordedServer, TheClientSendsItsRequestsAndReadsItsReplies) {
 
   // A closed team.
   const std::string closed = "closed-id";
-  Await(a.economy->GrantAsync({{"coins", 100}, {"likes", 0}, {"stars", 0}}));
+  Await(a.nakama->Writes().Add(
+      Roz::EconomyNakamaSystem::GrantWrite({{"coins", 100}, {"likes", 0}, {"stars", 0}}, "", "economy")));
   Await(a.CreateTeam("Ramen Guild", false));
   Await(b.teams->JoinTeamAsync(closed));
   Await(b.teams->RefreshAsync());

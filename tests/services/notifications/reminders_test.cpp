@@ -90,9 +90,7 @@ TEST_F(Reminders, AskAPlayerPastDayThreeToConnectUntilTheyHave) {
 
 TEST_F(Reminders, AskOnlyATeamMemberWithOneTicketAtMostToRequestMore) {
   game.LaunchToMenu();
-  const auto addTickets = [&](int count) {
-    game.Await(game.Coordinator().economyNakamaSystem->GrantAsync({{"tickets", count}}));
-  };
+  const auto addTickets = [&](int count) { game.Grant({{"tickets", count}}); };
   addTickets(-2);
   EXPECT_FALSE(StepAway().contains(kRefillRequest));
   game.Await(game.Coordinator().teamNakamaSystem->CreateTeamAsync(

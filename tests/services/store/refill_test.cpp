@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/menu/main_menu_screen.h"
+#include "frame/startup/constants.h"
+#include "frame/ui/custom_events.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/team_nakama_system.h"
 #include "platform/backend/client.h"
@@ -24,10 +26,8 @@ class Refill : public testing::Test {
   // Starts a day with that wallet and one item left in the first box, takes it, and taps the empty box.
   void OpenWith(int tickets, int coins) {
     game.LaunchToMenu();
-    auto& economy = *game.Coordinator().economyNakamaSystem;
-    game.Await(economy.GrantAsync(
-        {{"tickets", tickets - game.Wallet("tickets")}, {"coins", coins - game.Wallet("coins")}},
-        {{"spawner_A", -59}}));
+    game.Grant({{"tickets", tickets - game.Wallet("tickets")}, {"coins", coins - game.Wallet("coins")}});
+    game.Consume({{"spawner_A", 59}});
     game.PlayDay();
     game.Wait(1);
     player.TapBox(0);
@@ -80,6 +80,29 @@ TEST_F(Refill, ADoubleTapSpendsOneTicket) {
     Input::Get().Release(0, use);
   }
   ExpectDayToGoOn(60, 2, 49);
+}
+
+// The player is told that the first tap failed, and taps again: the same refill, which the backend charges
+// once, whichever of the two lands first.
+TEST_F(Refill, ASecondTapAfterAPurchaseHeldPastItsDeadlineSpendsOneTicket) {
+  for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
+    SCOPED_TRACE(way);
+    game.StartEngine();
+    const bool buys = std::string(way).ends_with("BuyTicket");
+    const int tickets = buys ? 0 : 1, coins = buys ? 50 : 0;
+    OpenWith(buys ? 0 : 2, buys ? 100 : 0);
+    game.transport->Inject(kPurchase, {.delaySeconds = 15});
+    game.Tap(way);
+    game.WaitFor("ErrorPopup");
+    game.Tap("ErrorPopup/Close");
+    game.Tap(way);
+    ExpectDayToGoOn(60, tickets, coins);
+    // The first has landed by now.
+    game.Wait(15);
+    game.Await(game.Coordinator().economyNakamaSystem->RefreshAsync(Constants::GetStoreType()));
+    EXPECT_EQ(game.Wallet("tickets"), tickets);
+    EXPECT_EQ(game.Wallet("coins"), coins);
+  }
 }
 
 TEST_F(Refill, ABoughtTicketIsUsedAtOnce) {
@@ -152,11 +175,31 @@ TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
   ExpectDayToGoOn(60, 0, 50);
 }
 
+// The game cannot tell a lost reply from a lost request, and says so; the wallet's next read tells.
 TEST_F(Refill, ARefillWhoseReplyIsLostStillFillsTheBox) {
   OpenWith(2, 0);
   game.transport->Inject(kPurchase, {.loseReply = true});
   game.Tap("RefillPopup/UseTicket");
+  game.Tap("ErrorPopup/Close");
   ExpectDayToGoOn(60, 1, 0);
+}
+
+TEST_F(Refill, TheUseButtonFollowsTheTickets) {
+  OpenWith(1, 0);
+  // Spent elsewhere, which the backend's refusal tells.
+  game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::EconomyNakamaSystem::RpcIdGrant,
+                                 R"({"currencies":{"tickets":-1}})"));
+  game.Tap("RefillPopup/UseTicket");
+  game.Tap("ErrorPopup/Close");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("0 Tickets in inventory!"));
+  EXPECT_EQ(Choices(), "WatchAd AskHelp Close");
+
+  game.Await(game.Api().RpcAsync(game.SignInPlayer(), Roz::EconomyNakamaSystem::RpcIdGrant,
+                                 R"({"currencies":{"tickets":1}})"));
+  game.Await(game.Coordinator().economyNakamaSystem->RefreshWalletAsync());
+  CustomEvents::Get().WalletUpdated.Raise();
+  EXPECT_EQ(Choices(), "UseTicket WatchAd AskHelp Close");
 }
 
 TEST_F(Refill, WithNoTicketOnSaleAndNoVideoAnOwnedTicketStillWorks) {

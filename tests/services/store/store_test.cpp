@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/menu/main_menu_screen.h"
+#include "platform/backend/pending_writes.h"
 #include "platform/core/json.h"
 #include "services/store/iap_system.h"
 #include "services/store/inventory_panel.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace Client;
 using Fault = InProcessTransport::Fault;
+using Nakama::PendingWrites;
 
 constexpr char kPurchase[] = "PurchaseStoreItemAsync";
 
@@ -113,9 +115,9 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsToldAndArrivesOnceItAns
     game.transport->Inject(kPurchase, fault);
     PayForTheSmallestPack();
     game.Tap("ErrorPopup/Close");
-    EXPECT_EQ(Unfinished(), 1u);
 
-    // Whatever the backend answers next brings the purchase: here the home page's first call.
+    // Whatever the backend answers next brings the purchase: here the wallet's read that follows a purchase
+    // of unknown outcome, or the home page's first call.
     game.OpenPage(PanelType::MainViewPanel);
     game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
     game.Wait(1.5);
@@ -143,6 +145,18 @@ TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgai
   game.Wait(1.5);
   EXPECT_EQ(TextAt("Coins"), "350");
   EXPECT_EQ(game.transport->Requests(kPurchase).size(), 2u);
+}
+
+TEST_F(StorePage, APackPaidForWhileTheBackendIsAwayShowsOnThePageOnceItIsBack) {
+  Open();
+  game.transport->reachable = false;
+  PayForTheSmallestPack();
+  game.Tap("ErrorPopup/Close");
+  game.Wait(112);
+  game.transport->reachable = true;
+  game.Wait(PendingWrites::kLongestPauseSeconds + 5);
+  EXPECT_EQ(Unfinished(), 0u);
+  EXPECT_EQ(TextAt("Coins"), "350");
 }
 
 // A game stopped before the backend answers again.
@@ -202,7 +216,9 @@ TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   Open();
   EXPECT_EQ(TextAt("RefillTicketItem/Buy"), "50\n<size=50>each</size>");
   game.transport->Inject(kPurchase, {.refuse = true});
-  for (const char* tickets : {"X3", "X4", "X5", "X5"}) {
+  game.Tap("RefillTicketItem/Buy");
+  game.Tap("ErrorPopup/Close");
+  for (const char* tickets : {"X4", "X5", "X5"}) {
     game.Tap("RefillTicketItem/Buy");
     game.Wait(1);
     EXPECT_EQ(TextAt("Tickets"), tickets);
@@ -215,6 +231,32 @@ TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   game.Tap("RefillTicketItem/AskHelp");
   game.Wait(1);
   EXPECT_EQ(game.WaitForView<MainMenuScreen>().currentPanel, PanelType::TeamsPanel);
+}
+
+// The game cannot tell a lost reply from a purchase held up past its deadline. It says so, and what the
+// backend did shows on the store and the home page as soon as the backend tells.
+TEST_F(StorePage, ATicketWhosePurchaseMayHaveFailedIsToldAndShowsOnceItLands) {
+  Open();
+  int coins = 100, tickets = 3;
+  const std::pair<const char*, Fault> faults[] = {{"reply lost", {.loseReply = true}},
+                                                  {"held past the deadline", {.delaySeconds = 15}}};
+  for (const auto& [what, fault] : faults) {
+    SCOPED_TRACE(what);
+    game.transport->Inject(kPurchase, fault);
+    game.Tap("RefillTicketItem/Buy");
+    game.WaitFor("ErrorPopup");
+    game.Tap("ErrorPopup/Close");
+    game.Wait(20);
+    coins -= 50;
+    ++tickets;
+    EXPECT_EQ(TextAt("Coins"), std::to_string(coins));
+    EXPECT_EQ(TextAt("Tickets"), fmt::format("X{}", tickets));
+
+    game.OpenPage(PanelType::MainViewPanel);
+    EXPECT_EQ(game.WaitFor("CurrencyOverlay/Coins/Amount").Get<Text>()->GetText(), std::to_string(coins));
+    EXPECT_EQ(game.WaitFor("CurrencyOverlay/Tickets/Amount").Get<Text>()->GetText(), std::to_string(tickets));
+    game.OpenPage(PanelType::InventoryPanel);
+  }
 }
 
 TEST_F(StorePage, AMissingPriceFetchesTheCatalogueAgainAndThePageFollowsIt) {
