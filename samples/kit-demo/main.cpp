@@ -7,16 +7,28 @@ using namespace Vorne;
 
 namespace {
 
+// Says on the page how the example ended. Its error still ends it and reaches the log unhandled.
+Task<> ShowOutcome(Task<> example, Handle<Text> outcome) {
+  try {
+    co_await example;
+  } catch (const std::exception& error) {
+    if (outcome) outcome->SetText(std::string("It stopped: ") + error.what());
+    throw;
+  }
+  if (outcome) outcome->SetText("It ran; the terminal shows what it found.");
+}
+
 void BuildScene(SceneObject& root, Samples::RozObject& demo) {
   using namespace Client;
   SceneObject& card = AddCard(AddBackdrop(root), "Card", Place::Center({1040, 900}));
   AddRibbon(card, Place::At(Anchor::kTop, {0, 60}, {700, 150}), "Kit demo");
   AddText(card, "Above", Place::Top(130, 180, 80),
           "Sends an event, tries to create a team and reads a leaderboard.", Theme::Paragraph());
+  const Handle<Text> outcome =
+      AddText(card, "Below", Place::Bottom(70, 250, 60), "The terminal shows what happens.",
+              Theme::Paragraph(44, Anchor::kCenter, Theme::kSoftInk));
   AddButton(card, "Example", Place::Center({640, 180}), {.label = "Run the example"})
-      .button.onClick.Add([&demo] { demo.ButtonClickedExample(); });
-  AddText(card, "Below", Place::Bottom(130, 140, 80), "The terminal shows what happens.",
-          Theme::Paragraph(48, Anchor::kCenter, Theme::kSoftInk));
+      .button.onClick.Add([&demo, outcome] { ShowOutcome(demo.ButtonClickedExample(), outcome); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "local_backend/call.h"
+#include "local_backend/tokens.h"
 #include "local_backend/wallet.h"
 #include "platform/core/random.h"
 
@@ -37,31 +38,63 @@ std::string RandomUsername(const std::string& userId) {
   return name;
 }
 
-// The providers that can be linked to an account. Here, their tokens are the sandbox's and simply name the
-// identity.
-std::string SocialIdentity(Call& call) {
+// An identity of a provider that can be linked to an account. Here, the providers are the sandbox's, whose
+// token "sandbox:<secret>:<name>" names the identity and carries the secret of the profile that made it.
+struct SocialToken {
+  std::string name, secret;
+};
+
+SocialToken ReadSocialToken(Call& call) {
   Require(call.subject == "facebook" || call.subject == "apple", Status::NotFound, "Not found.");
   const std::string token = call.body.Text("token", 1);
-  const std::string name =
-      token.starts_with(kSandboxTokenPrefix) ? token.substr(kSandboxTokenPrefix.size()) : "";
-  Require(!name.empty() && name.size() <= Rules::kMaxIdBytes, Status::Unauthenticated,
-          "Could not authenticate the " + call.subject + " profile.");
-  return name;
-}
-
-std::string Identity(Call& call) {
-  if (call.subject != "device" && call.subject != "custom") return SocialIdentity(call);
-  const std::string id =
-      call.body.Text("id", call.subject == "device" ? Rules::kMinDeviceIdBytes : Rules::kMinCustomIdBytes,
-                     Rules::kMaxIdBytes);
-  Require(IsPrintable(id) && id.find(' ') == id.npos, Status::InvalidArgument, "Invalid id.");
-  return id;
+  const size_t secretEnd =
+      token.starts_with(kSandboxTokenPrefix) ? token.find(':', kSandboxTokenPrefix.size()) : token.npos;
+  SocialToken social;
+  if (secretEnd != token.npos) {
+    social.secret = token.substr(kSandboxTokenPrefix.size(), secretEnd - kSandboxTokenPrefix.size());
+    social.name = token.substr(secretEnd + 1);
+  }
+  Require(!social.secret.empty() && !social.name.empty() && social.name.size() <= Rules::kMaxIdBytes,
+          Status::Unauthenticated, "Could not authenticate the " + call.subject + " profile.");
+  return social;
 }
 
 std::optional<std::string> OwnerOf(Call& call, const std::string& identity) {
   const auto row = call.db.First("SELECT user_id FROM identities WHERE provider = ? AND identity = ?",
                                  {call.subject, identity});
   return row ? std::optional(row->Text("user_id")) : std::nullopt;
+}
+
+// The name is public, so only the secret proves a sandbox identity. The first profile to use a name makes it
+// its own. One linked before secrets were kept is taken up by its own account's next link, and until then
+// signs nobody in.
+void RequireProof(Call& call, const SocialToken& social, bool linkOfTheCaller) {
+  const auto made =
+      call.db.First("SELECT secret_digest FROM sandbox_identities WHERE provider = ? AND identity = ?",
+                    {call.subject, social.name});
+  const std::string digest = DigestOf(social.secret);
+  bool proven = made && SecretsMatch(made->Text("secret_digest"), digest);
+  if (!made) {
+    const auto owner = OwnerOf(call, social.name);
+    proven = !owner || (linkOfTheCaller && *owner == call.userId);
+    if (proven)
+      call.db.Run("INSERT INTO sandbox_identities VALUES (?, ?, ?)", {call.subject, social.name, digest});
+  }
+  Require(proven, Status::Unauthenticated, "Could not authenticate the " + call.subject + " profile.");
+}
+
+// What signs in: a device or custom id as it stands, a provider's identity with its proof.
+std::string Identity(Call& call) {
+  if (call.subject != "device" && call.subject != "custom") {
+    const SocialToken social = ReadSocialToken(call);
+    RequireProof(call, social, false);
+    return social.name;
+  }
+  const std::string id =
+      call.body.Text("id", call.subject == "device" ? Rules::kMinDeviceIdBytes : Rules::kMinCustomIdBytes,
+                     Rules::kMaxIdBytes);
+  Require(IsPrintable(id) && id.find(' ') == id.npos, Status::InvalidArgument, "Invalid id.");
+  return id;
 }
 
 std::optional<Row> Profile(Call& call, const std::string& userId) {
@@ -104,15 +137,17 @@ Json RefreshSession(Call& call) {
 }
 
 Json Link(Call& call) {
-  const std::string identity = SocialIdentity(call);
-  Require(OwnerOf(call, identity).value_or(call.userId) == call.userId, Status::AlreadyExists,
+  const SocialToken social = ReadSocialToken(call);
+  RequireProof(call, social, true);
+  Require(OwnerOf(call, social.name).value_or(call.userId) == call.userId, Status::AlreadyExists,
           "This identity is already in use.");
-  call.db.Run("REPLACE INTO identities VALUES (?, ?, ?)", {call.subject, identity, call.userId});
+  call.db.Run("REPLACE INTO identities VALUES (?, ?, ?)", {call.subject, social.name, call.userId});
   return Json::object();
 }
 
+// The account's own session is proof enough to let go of an identity.
 Json Unlink(Call& call) {
-  const std::string identity = SocialIdentity(call);
+  const std::string identity = ReadSocialToken(call).name;
   const bool removed =
       call.db.Run("DELETE FROM identities WHERE provider = ? AND identity = ? AND user_id = ?",
                   {call.subject, identity, call.userId});

@@ -35,18 +35,23 @@ struct Connections::Connection {
     closed = true;
   }
 
-  // Whether a request has come that its thread has not read yet.
+  // Whether bytes have come that its thread has not read yet: while it waits, they may be a whole request.
   bool HasUnreadBytes() const {
     pollfd ready{.fd = socket, .events = POLLIN};
     return poll(&ready, 1, 0) > 0;
   }
 
-  // Set before its thread starts.
-  bool refused = false;
+  bool CanBeDisplaced() const {
+    return !closed && socket >= 0 && phase != Phase::kAnswering &&
+           !(phase == Phase::kWaiting && HasUnreadBytes());
+  }
 
   std::mutex mutex;
   Phase phase = Phase::kReading;
-  SteadyClock::time_point since = SteadyClock::now();
+  // When the request being read began: its opening, or the first bytes after an answer.
+  SteadyClock::time_point requestStart = SteadyClock::now();
+  // When it last had a whole request answered, or else its opening.
+  SteadyClock::time_point lastAnswer = requestStart;
   // A copy of the server's own, so that it stays this connection's until this record goes.
   int socket = -1;
   // Set by the listener.
@@ -59,6 +64,7 @@ struct Connections::Connection {
 namespace {
 
 thread_local Connections::Connection* current = nullptr;
+thread_local bool refusing = false;
 
 // Moves the current connection on, if this is a connection's thread.
 template <class Change>
@@ -76,20 +82,25 @@ Connections::~Connections() = default;
 void Connections::Accept(std::function<void()> serve) {
   Sweep();
   auto served = std::ranges::count_if(
-      connections_, [](const Connection& connection) { return !connection.refused && !connection.closed; });
-  if (served >= def_.maxConnections && CloseLongestWaiting()) --served;
+      connections_, [](const Connection& connection) { return !connection.closed && !connection.done; });
+  if (served >= def_.maxConnections && CloseLongestWithoutRequest()) --served;
   const bool refused = served >= def_.maxConnections;
   if (refused != refusing_)
     Log::Warning(refused ? fmt::format("The local backend refuses new connections: all {} that it serves at "
-                                       "once are busy.",
+                                       "once are answering.",
                                        served)
                          : fmt::format("The local backend serves new connections again, after refusing {}.",
                                        refusedCount_));
   refusing_ = refused;
   refusedCount_ = refused ? refusedCount_ + 1 : 0;
 
+  if (refused) {
+    refusing = true;
+    serve();
+    refusing = false;
+    return;
+  }
   Connection& connection = connections_.emplace_back();
-  connection.refused = refused;
   connection.thread = std::jthread([&connection, serve = std::move(serve)] {
     current = &connection;
     serve();
@@ -107,19 +118,17 @@ void Connections::CloseLateOnes() {
   const auto deadline = SteadyClock::now() - def_.requestTime;
   for (Connection& connection : connections_) {
     const std::scoped_lock lock(connection.mutex);
-    if (!connection.closed && connection.phase == Phase::kReading && connection.since < deadline)
+    if (!connection.closed && connection.phase == Phase::kReading && connection.requestStart < deadline)
       connection.Close();
   }
 }
 
-bool Connections::CloseLongestWaiting() {
+bool Connections::CloseLongestWithoutRequest() {
   Connection* longest = nullptr;
   std::unique_lock<std::mutex> longestLock;
   for (Connection& connection : connections_) {
     std::unique_lock lock(connection.mutex);
-    const bool waiting = !connection.refused && !connection.closed && connection.phase == Phase::kWaiting &&
-                         connection.socket >= 0 && !connection.HasUnreadBytes();
-    if (!waiting || (longest && longest->since <= connection.since)) continue;
+    if (!connection.CanBeDisplaced() || (longest && longest->lastAnswer <= connection.lastAnswer)) continue;
     longest = &connection;
     longestLock = std::move(lock);
   }
@@ -137,7 +146,7 @@ void Connections::Received() {
   Update([](Connection& connection) {
     if (connection.phase != Phase::kWaiting) return;
     connection.phase = Phase::kReading;
-    connection.since = SteadyClock::now();
+    connection.requestStart = SteadyClock::now();
   });
 }
 
@@ -145,13 +154,15 @@ void Connections::Answering() {
   Update([](Connection& connection) { connection.phase = Phase::kAnswering; });
 }
 
-void Connections::Answered() {
-  Update([](Connection& connection) {
-    connection.phase = Phase::kWaiting;
-    connection.since = SteadyClock::now();
+void Connections::Answered(Next next) {
+  Update([next](Connection& connection) {
+    connection.lastAnswer = connection.requestStart = SteadyClock::now();
+    connection.phase = next == Next::kWhole  ? Phase::kAnswering
+                       : next == Next::kPart ? Phase::kReading
+                                             : Phase::kWaiting;
   });
 }
 
-bool Connections::Refused() { return current && current->refused; }
+bool Connections::Refused() { return refusing; }
 
 }  // namespace Vorne::LocalBackend

@@ -3,10 +3,11 @@
 // The connections that the server serves, one thread each, and the places that they hold.
 //
 // A connection holds a place from the moment it is accepted until it closes. It goes from reading a request,
-// to answering it, to waiting, kept alive, for the next one. One that has not sent a whole request within
-// `requestTime` of its opening, or of the first bytes of a later request, is closed. When every place is
-// taken, a new connection takes that of the one which has waited the longest; only when none is waiting is
-// it refused, in its TLS handshake.
+// to answering it, to waiting, kept alive, for the next one; one whose next request has already arrived whole
+// goes straight on to answering it. One that has not sent a whole request within `requestTime` of its
+// opening, or of the first bytes of a later request, is closed. When every place is taken, a new connection
+// takes that of the one which has gone the longest without a whole request, whether it waits idle or is still
+// reading; only when every one is answering is it refused, closed at once on the listener's thread.
 //
 // The listener calls `Accept` and `Sweep`; each connection's own thread reports its progress through the
 // static calls, which do nothing on any other thread.
@@ -30,20 +31,22 @@ class Connections {
   Connections(const Connections&) = delete;
   Connections& operator=(const Connections&) = delete;
 
-  // Serves a connection that the listener has accepted on a thread of its own; `serve` closes it.
+  // Serves a connection that the listener has accepted, on a thread of its own; `serve` closes it. A refused
+  // one is served at once on the calling thread, where `Refused` is true.
   void Accept(std::function<void()> serve);
   // Closes the connections that are late with their request.
   void Sweep();
 
-  // Its TLS handshake has begun on that socket.
+  // Its thread has begun to serve that socket.
   static void Opened(int socket);
-  // Bytes have come from the client.
+  // The first bytes of a further request have come.
   static void Received();
   // Its request has been read whole and is being answered.
   static void Answering();
-  // The answer has been written; it waits for the next request.
-  static void Answered();
-  // It came when every place was taken by a connection that was busy, and is to be refused.
+  // The answer has been written. The next request may already have come whole, or in part.
+  enum class Next { kNothing, kPart, kWhole };
+  static void Answered(Next next);
+  // It came when every place was taken by a connection that was answering, and is to be closed at once.
   static bool Refused();
 
   // What is known of one connection.
@@ -51,8 +54,9 @@ class Connections {
 
  private:
   void CloseLateOnes();
-  // Frees the place of the connection that has waited the longest, if any is waiting.
-  bool CloseLongestWaiting();
+  // Frees the place of the connection that has gone the longest without a whole request, if any is not
+  // answering one.
+  bool CloseLongestWithoutRequest();
 
   const Def def_;
   std::list<Connection> connections_;

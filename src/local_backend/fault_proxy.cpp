@@ -70,7 +70,7 @@ struct FaultProxy::State {
       Refuse(response);
       outcome = "refused before the backend";
     } else {
-      if (Holds(request.target, def.heldTarget) && !held.exchange(true)) {
+      if (Holds(request.method + " " + request.target, def.heldTarget) && !held.exchange(true)) {
         std::this_thread::sleep_for(std::chrono::duration<double>(def.holdSeconds));
         outcome = "held, then ";
       }

@@ -25,8 +25,8 @@ class FaultProxy {
     int refuseAfterEvery = 0;
     // Requests whose target holds one of these are answered 503 before the backend sees them.
     std::vector<std::string> refusedTargets = {};
-    // The first request whose target holds this, of those not refused before the backend, waits that long
-    // before it is passed on.
+    // The first request whose method and target ("POST /v2/leaderboard/user", say) hold this, of those not
+    // refused before the backend, waits that long before it is passed on.
     std::string heldTarget = {};
     double holdSeconds = 0;
     // Where a line for each request goes; none when empty.

@@ -10,6 +10,9 @@ CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, username TEXT UNIQUE, cre
 CREATE TABLE IF NOT EXISTS identities (
   provider TEXT, identity TEXT, user_id TEXT REFERENCES users,
   PRIMARY KEY (provider, identity), UNIQUE (user_id, provider));
+-- Who may use a sandbox identity, linked or not: the profile whose secret made it.
+CREATE TABLE IF NOT EXISTS sandbox_identities (
+  provider TEXT, identity TEXT, secret_digest TEXT, PRIMARY KEY (provider, identity));
 CREATE TABLE IF NOT EXISTS device_preferences (
   device_id TEXT, user_id TEXT REFERENCES users, android_token TEXT, ios_token TEXT, preferences TEXT,
   PRIMARY KEY (user_id, device_id));

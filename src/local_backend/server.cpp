@@ -1,16 +1,21 @@
 #include "local_backend/server.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
 #include "local_backend/connections.h"
+#include "local_backend/request_framing.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -21,21 +26,139 @@ namespace Vorne::LocalBackend {
 
 namespace {
 
-// Connections are kept in `Connections`, which learns of each one's progress through these hooks, on the
-// connection's own thread.
-int RefuseBeyondCap(SSL*, int* alert, void*) {
-  if (!Connections::Refused()) return SSL_CLIENT_HELLO_SUCCESS;
-  *alert = SSL_AD_INTERNAL_ERROR;
-  return SSL_CLIENT_HELLO_ERROR;
-}
+constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
 
-void NoteHandshake(const SSL* ssl, int where, int) {
-  if (where & SSL_CB_HANDSHAKE_START) Connections::Opened(SSL_get_fd(ssl));
-}
+// A connection's TLS, read ahead into a buffer of its own, so that the requests that came with one write
+// can be seen and answered each in turn.
+class TlsStream final : public httplib::Stream {
+ public:
+  TlsStream(SSL* ssl, int socket) : ssl_(ssl), socket_(socket) {}
 
-void NoteReceived(int sent, int, int, const void*, size_t, SSL*, void*) {
-  if (!sent) Connections::Received();
-}
+  // Whether a request has begun within the wait of a connection kept alive. Its end is a beginning too, which
+  // the request's reading then finds.
+  bool AwaitRequest() const {
+    if (Buffered()) return true;
+    pollfd ready{.fd = socket_, .events = POLLIN};
+    return poll(&ready, 1, kIdleSeconds * 1000) > 0;
+  }
+
+  // What has come of the next request, without waiting for more.
+  Connections::Next Next() {
+    while (SSL_pending(ssl_) > 0 && Fill() > 0) {
+    }
+    const std::string_view unread = std::string_view(buffer_).substr(offset_);
+    return unread.empty()              ? Connections::Next::kNothing
+           : HoldsWholeRequest(unread) ? Connections::Next::kWhole
+                                       : Connections::Next::kPart;
+  }
+
+  bool is_readable() const override { return Buffered(); }
+  bool is_writable() const override {
+    pollfd ready{.fd = socket_, .events = POLLOUT};
+    return poll(&ready, 1, kRequestSeconds * 1000) > 0;
+  }
+
+  ssize_t read(char* data, size_t size) override {
+    if (offset_ == buffer_.size()) {
+      const int received = Fill();
+      if (received <= 0) return received;
+    }
+    const size_t taken = std::min(size, buffer_.size() - offset_);
+    std::copy_n(buffer_.data() + offset_, taken, data);
+    offset_ += taken;
+    return ssize_t(taken);
+  }
+
+  ssize_t write(const char* data, size_t size) override {
+    const int written = SSL_write(ssl_, data, int(std::min<size_t>(size, INT_MAX)));
+    return written > 0 ? written : -1;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
+  socket_t socket() const override { return socket_; }
+
+ private:
+  // At most one TLS record's worth, so one read takes in what one write of the client's sent.
+  static constexpr size_t kChunkBytes = 16 * 1024;
+
+  bool Buffered() const { return offset_ < buffer_.size() || SSL_pending(ssl_) > 0; }
+
+  // Appends what comes next: the bytes' count, 0 at the end, or -1 on an error.
+  int Fill() {
+    if (offset_ == buffer_.size()) buffer_.clear(), offset_ = 0;
+    const size_t had = buffer_.size();
+    buffer_.resize(had + kChunkBytes);
+    const int received = SSL_read(ssl_, buffer_.data() + had, int(kChunkBytes));
+    buffer_.resize(had + size_t(std::max(received, 0)));
+    if (received > 0) Connections::Received();
+    return received > 0 ? received : SSL_get_error(ssl_, received) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+  }
+
+  template <class Lookup>
+  void Describe(Lookup lookup, std::string& ip, int& port) const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    char text[INET_ADDRSTRLEN] = "";
+    if (lookup(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+      inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    ip = text;
+    port = ntohs(address.sin_port);
+  }
+
+  SSL* const ssl_;
+  const int socket_;
+  std::string buffer_;
+  size_t offset_ = 0;
+};
+
+// Set on a connection's thread, while a request is answered, by an answer that ends the connection. The
+// library ends one only when the request asks to.
+thread_local bool closesAfterAnswer = false;
+
+// The library's own serving of a TLS connection waits on the socket for a further request, and so does not
+// see one that came with the last. This serves every request that came, and tells `Connections` how each
+// connection gets on.
+class HttpsServer final : public httplib::SSLServer {
+ public:
+  using SSLServer::SSLServer;
+
+  // Once it is bound. The library's backlog of 5 drops a newcomer's connection while a crowd reconnects, and
+  // the newcomer's system tries again only a second later.
+  void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    if (!Connections::Refused()) {
+      // A client that hangs up while it is answered would otherwise end the process.
+      sigset_t pipe;
+      sigemptyset(&pipe);
+      sigaddset(&pipe, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+      Connections::Opened(socket);
+      SSL* ssl = SSL_new(ssl_context());
+      if (ssl && SSL_set_fd(ssl, socket) == 1 && SSL_accept(ssl) == 1 && ServeRequests(ssl, socket))
+        SSL_shutdown(ssl);
+      SSL_free(ssl);
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return true;
+  }
+
+  // Whether it ended as the client or the server meant it to.
+  bool ServeRequests(SSL* ssl, int socket) {
+    TlsStream stream(ssl, socket);
+    bool closed = false;
+    while (!closed && stream.AwaitRequest()) {
+      closesAfterAnswer = false;
+      if (!process_request(stream, false, closed, [](httplib::Request&) {})) return false;
+      closed = closed || closesAfterAnswer;
+      Connections::Answered(stream.Next());
+    }
+    return true;
+  }
+};
 
 // The library serves each connection on one thread for as long as it stays open, and lets its accept loop
 // hand them out.
@@ -67,9 +190,9 @@ void StopReadingFromConnections(int port) {
   }
 }
 
-httplib::SSLServer MakeHttps(const std::string& certificateFile, const std::string& keyFile) {
+std::unique_ptr<HttpsServer> MakeHttps(const std::string& certificateFile, const std::string& keyFile) {
   EnsureCertificate(certificateFile, keyFile);
-  return {certificateFile.c_str(), keyFile.c_str()};
+  return std::make_unique<HttpsServer>(certificateFile.c_str(), keyFile.c_str());
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -101,48 +224,49 @@ struct Server::State {
                  .clockAheadSeconds = def.clockAheadSeconds},
                 clock),
         https(MakeHttps(certificateFile, directory / "private_key.pem")) {
-    if (!https.is_valid())
+    if (!https->is_valid())
       throw Exception("Cannot use the certificate " + certificateFile + ".", "IOException");
     Configure(def);
     Bind(def.port);
   }
 
   void Configure(const Def& def) {
-    constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
     const Connections::Def connections{.maxConnections = def.maxConnections,
                                        .requestTime = std::chrono::seconds(kRequestSeconds)};
-    https.new_task_queue = [connections] { return new ConnectionQueue(connections); };
+    https->new_task_queue = [connections] { return new ConnectionQueue(connections); };
     // Often enough for a connection late with its request to be closed soon after its time is up.
-    https.set_idle_interval(std::chrono::milliseconds(500));
-    SSL_CTX_set_client_hello_cb(https.ssl_context(), RefuseBeyondCap, nullptr);
-    SSL_CTX_set_info_callback(https.ssl_context(), NoteHandshake);
-    SSL_CTX_set_msg_callback(https.ssl_context(), NoteReceived);
-    https.set_logger([](const httplib::Request&, const httplib::Response&) { Connections::Answered(); });
-    https.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
-    https.set_payload_max_length(Backend::kMaxRequestBytes);
+    https->set_idle_interval(std::chrono::milliseconds(500));
+    // Only for the header that tells a client how long it may keep a connection.
+    https->set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kIdleSeconds).set_tcp_nodelay(true);
+    https->set_payload_max_length(Backend::kMaxRequestBytes);
     // The default would let two servers share a port.
-    https.set_socket_options([](socket_t socket) {
+    https->set_socket_options([](socket_t socket) {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    https.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-      const bool takesBody = request.method != "GET" && request.method != "DELETE";
+    https->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+      const bool takesBody =
+          request.method != "GET" && request.method != "HEAD" && request.method != "DELETE";
       // The library's cap on a body does not hold for one that is chunked, compressed or of no stated length.
       const bool capped = !request.has_header("Transfer-Encoding") &&
                           !request.has_header("Content-Encoding") &&
                           (!takesBody || request.has_header("Content-Length"));
-      // The library would read a length that is not a number as none.
+      // The library would read a length that is not a number as none, and of two lengths the first, where a
+      // proxy in front might have read the other.
       const std::string length = request.get_header_value("Content-Length");
-      const bool readable =
+      bool readable =
           !request.has_header("Content-Length") || (!length.empty() && std::ranges::all_of(length, IsDigit));
+      for (size_t i = 1; i < request.get_header_value_count("Content-Length"); ++i)
+        readable = readable && request.get_header_value("Content-Length", i) == length;
       if (capped && readable) return httplib::Server::HandlerResponse::Unhandled;
       response.status = readable ? 411 : 400;
       // The body is left unread, so nothing after it on the connection could be told from it.
       response.set_header("Connection", "close");
+      closesAfterAnswer = true;
       return httplib::Server::HandlerResponse::Handled;
     });
-    https.set_error_handler(
+    https->set_error_handler(
         httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
           Connections::Answering();
           if (response.body.empty())
@@ -160,9 +284,9 @@ struct Server::State {
       response.status = reply.status;
       response.set_content(reply.body, "application/json");
     };
-    https.Get(".*", forward).Post(".*", forward).Put(".*", forward).Delete(".*", forward);
+    https->Get(".*", forward).Post(".*", forward).Put(".*", forward).Delete(".*", forward);
     // As every HTTP server should, and Nakama does: a client learns from it how long its tokens last.
-    https.set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+    https->set_post_routing_handler([this](const httplib::Request&, httplib::Response& response) {
       response.set_header("Date", FormatHttpDate(int64_t(backend.UnixSeconds())));
     });
   }
@@ -170,9 +294,9 @@ struct Server::State {
   // Left to choose, it prefers the port of its last run, so that running games find it again after a restart.
   void Bind(int wanted) {
     port = wanted ? wanted : LastPort(addressFile);
-    if (port && https.bind_to_port(kHost, port)) return;
-    port = wanted ? -1 : https.bind_to_any_port(kHost);
+    if (!port || !https->bind_to_port(kHost, port)) port = wanted ? -1 : https->bind_to_any_port(kHost);
     if (port < 0) throw Exception("Cannot listen on port " + std::to_string(wanted) + ".", "IOException");
+    https->WidenBacklog();
   }
 
   const std::filesystem::path directory;
@@ -180,7 +304,7 @@ struct Server::State {
   const std::string certificateFile = directory / "certificate.pem";
   const std::string addressFile = directory / "backend.json";
   Backend backend;
-  httplib::SSLServer https;
+  std::unique_ptr<HttpsServer> https;
   int port = 0;
   std::atomic<bool> ended = false;
   std::jthread listener;
@@ -191,7 +315,7 @@ Server::Server(const Def& def, const Clock& clock) : state_(std::make_unique<Sta
       {"host", kHost}, {"port", Port()}, {"key", ServerKey()}, {"certificate", CertificateFile()}};
   WriteFileAtomically(AddressFile(), ToJsonText(address) + "\n");
   state_->listener = std::jthread([state = state_.get()] {
-    state->https.listen_after_bind();
+    state->https->listen_after_bind();
     state->ended = true;
   });
 }
@@ -202,8 +326,8 @@ Server::~Server() {
   for (; !state_->ended; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
     if (stopped) {
       StopReadingFromConnections(Port());
-    } else if (state_->https.is_running()) {
-      state_->https.stop();
+    } else if (state_->https->is_running()) {
+      state_->https->stop();
       stopped = true;
     }
   }

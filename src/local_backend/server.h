@@ -20,8 +20,9 @@ class Server {
     std::string directory = {};
     // When 0, that of the last run or else any free one.
     int port = 0;
-    // Connections served at once. When all are taken, a new one takes the place of the one kept alive the
-    // longest with nothing to do, and is refused if every one is busy. A game keeps a few open.
+    // Connections served at once. When all are taken, a new one takes the place of the one that has gone the
+    // longest without a whole request, and is refused only if every one is answering. A game keeps a few
+    // open.
     int maxConnections = 256;
     // How long an auth token lasts.
     int64_t tokenSeconds = Rules::kTokenSeconds;

@@ -32,6 +32,13 @@ bool SecretsMatch(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+std::string DigestOf(std::string_view secret) {
+  std::string digest(32, '\0');
+  unsigned int size = 0;
+  EVP_Digest(secret.data(), secret.size(), Buffer(digest), &size, EVP_sha256(), nullptr);
+  return EncodeBase64Url(digest);
+}
+
 std::string Tokens::Signature(Kind kind, std::string_view content) const {
   const std::string key = signingKey_ + (kind == Kind::Auth ? "/auth" : "/refresh");
   std::string digest(32, '\0');

@@ -12,6 +12,8 @@ namespace Vorne::LocalBackend {
 
 // Takes the same time wherever the two differ.
 bool SecretsMatch(std::string_view a, std::string_view b);
+// What is kept of a secret that must be recognised but never shown: its SHA-256, in base64url.
+std::string DigestOf(std::string_view secret);
 
 // Issues and checks session tokens, which are JWTs (HS256). As a Nakama server keeps its sessions in memory,
 // this honours only the tokens that it issued itself: after a restart every earlier one is refused.

@@ -84,6 +84,19 @@ TEST(Settings, ShowsThePlayerAndReachesTheMakers) {
   game.WaitFor("ReviewSheet");
 }
 
+// Without a handler for links on the desktop, the page says where each one leads.
+TEST(Settings, ALinkThatCannotBeOpenedSaysWhereItLeads) {
+  GameHarness game;
+  game.host.opensUrls = false;
+  OpenSettings(game);
+  game.Tap("SettingsPanel/PrivacyPolicy");
+  ASSERT_EQ(game.host.openedUrls.size(), 1u);
+  EXPECT_TRUE(game.Shows("This device could not open it.\nThe page is at " + game.host.openedUrls[0]));
+  game.Tap("GeneralPopup/Close");
+  game.Tap("SettingsPanel/ContactUs");
+  EXPECT_TRUE(game.Shows("This device could not open it.\nWrite to support@example.com."));
+}
+
 class ChangeName : public testing::Test {
  protected:
   ChangeName() {

@@ -1,4 +1,5 @@
 #include "local_backend/backend_fixture.h"
+#include "local_backend/database.h"
 #include "support/temp_directory.h"
 
 namespace Vorne::Testing {
@@ -134,32 +135,93 @@ TEST_F(BackendAccounts, ABoardShowsTheNameThatTheWritersTokenCarries) {
 
 TEST_F(BackendAccounts, AnIdentityHasOneOwnerAndFacebookMakesFriends) {
   const Account ann = SignUp("Ann"), bob = SignUp("Bob"), cat = SignUp("Cat");
-  const auto post = [&](const std::string& authorization, const std::string& path, const std::string& token) {
-    return Send(authorization, "POST", "/v2/account/" + path, ToJsonText({{"token", token}}));
-  };
   const auto friendsOf = [&](const Account& player) {
     return Column(Send(player.bearer, "GET", "/v2/friend").body["friends"], "/user/username");
   };
 
-  EXPECT_EQ(post(ann.bearer, "link/facebook", "a real token").status, 401);
-  EXPECT_EQ(post(ann.bearer, "link/facebook?sync=true", "sandbox:ann").status, 200);
-  EXPECT_EQ(post(bob.bearer, "link/facebook", "sandbox:ann").status, 409);
-  EXPECT_EQ(post(bob.bearer, "unlink/facebook", "sandbox:ann").status, 403);
-  const std::string token = post(Key(), "authenticate/facebook?create=false", "sandbox:ann").body["token"];
+  EXPECT_EQ(Social(ann.bearer, "link/facebook", "a real token").status, 401);
+  EXPECT_EQ(Social(ann.bearer, "link/facebook?sync=true", SandboxToken("ann")).status, 200);
+  EXPECT_EQ(Social(bob.bearer, "link/facebook", SandboxToken("ann")).status, 409);
+  EXPECT_EQ(Social(bob.bearer, "unlink/facebook", SandboxToken("ann")).status, 403);
+  const std::string token =
+      Social(Key(), "authenticate/facebook?create=false", SandboxToken("ann")).body["token"];
   EXPECT_EQ(Send("Bearer " + token, "GET", "/v2/account").body["user"]["id"], ann.id);
 
-  post(bob.bearer, "link/facebook", "sandbox:bob");
-  post(cat.bearer, "link/apple", "sandbox:ann");
+  Social(bob.bearer, "link/facebook", SandboxToken("bob"));
+  Social(cat.bearer, "link/apple", SandboxToken("ann"));
   EXPECT_EQ(Send(cat.bearer, "GET", "/v2/account").body["user"]["apple_id"], "ann");
   EXPECT_EQ(friendsOf(ann), "Bob");
   EXPECT_EQ(friendsOf(cat), "");
-  EXPECT_EQ(post(bob.bearer, "unlink/facebook", "sandbox:bob").status, 200);
+  EXPECT_EQ(Social(bob.bearer, "unlink/facebook", SandboxToken("bob")).status, 200);
   EXPECT_EQ(friendsOf(ann), "");
 
   // An account must keep a way in.
-  const std::string appleOnly = post(Key(), "authenticate/apple?create=true", "sandbox:dan").body["token"];
-  EXPECT_EQ(post("Bearer " + appleOnly, "unlink/apple", "sandbox:dan").status, 403);
-  EXPECT_EQ(post(Key(), "authenticate/apple?create=false", "sandbox:dan").status, 200);
+  const std::string appleOnly =
+      Social(Key(), "authenticate/apple?create=true", SandboxToken("dan")).body["token"];
+  EXPECT_EQ(Social("Bearer " + appleOnly, "unlink/apple", SandboxToken("dan")).status, 403);
+  EXPECT_EQ(Social(Key(), "authenticate/apple?create=false", SandboxToken("dan")).status, 200);
+}
+
+// The name of a sandbox identity is as public as a Facebook id: only the secret of the profile that made it
+// signs in as it or links it, even while it is linked to no account.
+TEST_F(BackendAccounts, OnlyItsProfilesSecretProvesASandboxIdentity) {
+  const Account ann = SignUp("Ann"), eve = SignUp("Eve");
+  ASSERT_EQ(Social(ann.bearer, "link/facebook", SandboxToken("ann")).status, 200);
+  EXPECT_EQ(Send(eve.bearer, "GET", "/v2/user?ids=" + ann.id).body["users"][0]["facebook_id"], "ann");
+
+  const auto forgeriesAreRefused = [&] {
+    for (const std::string forged :
+         {"sandbox:ann", "sandbox::ann", "sandbox:guessed:ann", "ann", "sandbox:secret-of-ann:"}) {
+      for (const char* create : {"false", "true"})
+        EXPECT_EQ(Social(Key(), "authenticate/facebook?create=" + std::string(create), forged).status, 401)
+            << forged;
+      EXPECT_EQ(Social(eve.bearer, "link/facebook", forged).status, 401) << forged;
+    }
+    EXPECT_FALSE(Send(eve.bearer, "GET", "/v2/account").body["user"].contains("facebook_id"));
+  };
+  forgeriesAreRefused();
+  const Reply signedIn = Social(Key(), "authenticate/facebook?create=false", SandboxToken("ann"));
+  EXPECT_EQ(
+      Send("Bearer " + signedIn.body["token"].get<std::string>(), "GET", "/v2/account").body["user"]["id"],
+      ann.id);
+
+  ASSERT_EQ(Social(ann.bearer, "unlink/facebook", SandboxToken("ann")).status, 200);
+  forgeriesAreRefused();
+  EXPECT_EQ(Social(ann.bearer, "link/facebook", SandboxToken("ann")).status, 200);
+}
+
+// One linked before identities carried a secret: its own account's next link proves it for good, and until
+// then it signs nobody in, nor does any other account take it up.
+TEST_F(BackendAccounts, AnIdentityLinkedBeforeSecretsIsTakenUpByItsOwnAccount) {
+  const TempDirectory data;
+  std::optional<LocalBackend::Backend> stored(std::in_place,
+                                              LocalBackend::Backend::Def{.directory = data.Path()}, clock);
+  const auto send = [&](const std::string& authorization, const std::string& path, const std::string& body) {
+    const auto reply = stored->Handle(
+        {.method = "POST", .target = "/v2/account/" + path, .authorization = authorization, .body = body});
+    return std::pair(reply.status, ParseJson(reply.body));
+  };
+  const auto key = [&] { return "Basic " + EncodeBase64(stored->ServerKey() + ":"); };
+  const auto signIn = [&](const std::string& device) {
+    return "Bearer " + send(key(), "authenticate/device", ToJsonText({{"id", device}}))
+                           .second["token"]
+                           .get<std::string>();
+  };
+  const auto social = [&](const std::string& authorization, const std::string& path,
+                          const std::string& token) {
+    return send(authorization, path, ToJsonText({{"token", token}})).first;
+  };
+  ASSERT_EQ(social(signIn("device-of-ann"), "link/facebook", SandboxToken("ann")), 200);
+  stored.reset();
+  LocalBackend::Database(data.Path() + "/backend.sqlite", "SELECT 1;").Run("DELETE FROM sandbox_identities");
+  stored.emplace(LocalBackend::Backend::Def{.directory = data.Path()}, clock);
+
+  const std::string ann = signIn("device-of-ann"), eve = signIn("device-of-eve");
+  EXPECT_EQ(social(key(), "authenticate/facebook?create=false", SandboxToken("ann")), 401);
+  EXPECT_EQ(social(eve, "link/facebook", SandboxToken("ann", "eve")), 401);
+  EXPECT_EQ(social(ann, "link/facebook", SandboxToken("ann")), 200);
+  EXPECT_EQ(social(key(), "authenticate/facebook?create=false", SandboxToken("ann")), 200);
+  EXPECT_EQ(social(eve, "link/facebook", SandboxToken("ann", "eve")), 401);
 }
 
 TEST_F(BackendAccounts, BadRequestsAreRefusedAndChangeNothing) {
@@ -189,7 +251,7 @@ TEST_F(BackendAccounts, BadRequestsAreRefusedAndChangeNothing) {
        R"({"objects":[{"collection":"c","key":"k","value":"{}"},{"collection":"c","key":"k","value":"{}","version":"old"}]})"},
       {"POST", "/v2/leaderboard/user", R"({"score":"-1"})"},
       {"POST", "/v2/leaderboard/team", R"({"score":"9"})", 403},
-      {"POST", "/v2/account/link/device", R"({"token":"sandbox:x"})", 404},
+      {"POST", "/v2/account/link/device", ToJsonText({{"token", SandboxToken("x")}}), 404},
       {"GET", "/v2/leaderboard/user?limit=101"},
       {"GET", "/v2/leaderboard/user?cursor=-1"},
       {"GET", "/v2/leaderboard/user?cursor=%f"},

@@ -59,6 +59,16 @@ class BackendFixture : public testing::Test {
     return ParseJson(Send(player.bearer, "GET", "/v2/account").body["wallet"].get<std::string>())[currency];
   }
 
+  // A sandbox provider's token for that identity, with the secret of the profile of that name (by default the
+  // one that made it), as a sandbox sign-in makes it.
+  static std::string SandboxToken(const std::string& name, const std::string& profile = "") {
+    return "sandbox:secret-of-" + (profile.empty() ? name : profile) + ":" + name;
+  }
+  // Signs in with, links or unlinks such a token: "link/facebook".
+  Reply Social(const std::string& authorization, const std::string& path, const std::string& token) {
+    return Send(authorization, "POST", "/v2/account/" + path, ToJsonText({{"token", token}}));
+  }
+
   Reply CreateTeam(const Account& founder, const std::string& name, bool open = true) {
     return Rpc(founder, "TeamNakamaSystem.CreateTeam", {{"name", name}, {"open", open}, {"icon", "7"}});
   }

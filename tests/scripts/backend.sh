@@ -31,6 +31,13 @@ sign_in() {
     -d "{\"id\":\"$1\"}" | member token)"
 }
 
+# in_one_write TEXT: sends the text, with printf's escapes, in one TLS write, and prints what comes back until
+# the backend closes the connection; fails if it is still open after 30 s.
+in_one_write() {
+  printf "$1" | timeout 30 openssl s_client -quiet -connect "127.0.0.1:$(member port <"$data/backend.json")" \
+    -CAfile "$data/certificate.pem" -verify_return_error 2>/dev/null
+}
+
 # start_fault_proxy FLAGS...: starts the fault proxy in front of the backend and waits for it to listen; its
 # address file is $work/proxy.json and $proxy its process. Started again with the same --port, it takes up
 # where it left off, as after an outage.

@@ -1,5 +1,5 @@
-# The backend as a crowd finds it: a connection that sends no request is soon closed, one kept alive with
-# nothing to do makes room for a newcomer, and a newcomer is refused only while every place is busy.
+# The backend as a crowd finds it: a connection that sends no request is soon closed, and a newcomer takes
+# the place of the one that has gone the longest without a whole request, kept alive or not yet done.
 source "$(dirname "$0")/common.sh"
 data=$work/data
 
@@ -37,15 +37,11 @@ connect silent
 until_true "the silent connection to be closed" closed silent
 ask kept 2
 
-# With every place taken, a newcomer takes that of the one kept alive with nothing to do.
+# With every place taken, a newcomer takes that of the one kept alive with nothing to do, and the next one
+# that of the connection which has sent nothing for longest, though it is not yet late.
 connect first
 connect second
 until_true "the idle connection to make room" closed kept
-
-# Both places are now busy waiting for a request, so a newcomer is refused until one of them is late.
-! served || fail "a request was served beyond the cap"
-grep -qx 'The local backend refuses new connections: all 2 that it serves at once are busy.' "$work/log" ||
-  fail "the refusal was not logged: $(cat "$work/log")"
-until_true "a place to be freed" served
-grep -q 'The local backend serves new connections again, after refusing ' "$work/log" ||
-  fail "the end of the refusals was not logged"
+served || fail "a newcomer was not served while no connection had a request"
+until_true "the oldest silent connection to make room" closed first
+! closed second || fail "a connection newer than the served newcomer's place was closed"

@@ -1,37 +1,74 @@
 #!/usr/bin/env bash
-# autoplay plays five days in one launch against the backend program, through a proxy that stops for 75 s
-# in the middle, as a load balancer in front of a restarting server would. What it delivered is on the
-# backend, once: the referee's books are exact.
+# autoplay plays in one launch against the backend program through a fault proxy that stops for 75 s, as a
+# load balancer in front of a restarting server would: during start-up and sign-in, in the middle of an order
+# and during the audit of a completed day. A second launch meets the same stops behind a proxy that also
+# answers 503 to every 7th request before the backend sees it, and to every 11th after the backend applied it.
+# What each delivered is on the backend, once: the referee's books are exact.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
-start
-port=$(member port <"$data/backend.json")
-proxy_port=$((port + 1))
-sed "s/\"port\": *$port/\"port\": $proxy_port/" "$data/backend.json" >"$work/proxy.json"
-grep -q "$proxy_port" "$work/proxy.json" || fail "the proxy's address was not written: $(<"$work/proxy.json")"
+outage_seconds=75
 
+# The fault proxy of launch $name, on the port of its first start, with its flags and any given here.
 start_proxy() {
-  socat TCP-LISTEN:$proxy_port,fork,reuseaddr TCP:127.0.0.1:$port &
+  : >"$work/$name.proxy"
+  "$bin/fault-proxy" --data "$data" --port "$port" --address "$work/$name.json" --log "$work/$name.requests" \
+    "${proxy_flags[@]}" "$@" >"$work/$name.proxy" &
   proxy=$!
-  until_true "the proxy" bash -c "exec 3<>/dev/tcp/127.0.0.1/$proxy_port"
+  until_running $proxy "$work/$name.proxy" "$name's proxy to listen" grep -q Listening "$work/$name.proxy"
+  port=$(member port <"$work/$name.json")
+  logged=$(grep -c . "$work/$name.requests" || true)
 }
-# With the connections that it carries.
+# Kills it with the connections that it carries, once autoplay has got this far.
 stop_proxy() {
-  pkill -KILL -P $proxy || true
+  [[ -z $play ]] || kill -0 $play 2>/dev/null || fail "$name: autoplay ended before the stop $1: $(tail -n 5 "$work/$name.errors")"
   kill -KILL $proxy
   wait $proxy 2>/dev/null || true
 }
+# until_playing WHAT COMMAND...
+until_playing() { until_running $play "$work/$name.errors" "$name: $1" "${@:2}"; }
+# proxy_logged PATTERN: the proxy started last has logged such a request.
+proxy_logged() { tail -n +$((logged + 1)) "$work/$name.requests" | grep -q "$1"; }
 
-start_proxy
-"$bin/autoplay" --profile "$work/player" --backend "$work/proxy.json" --days 5 >"$work/result" 2>"$work/errors" &
-play=$!
-# Once its first order is paid, in the middle of the first day.
-until_true "the first paid order" grep -qs GrantAsync "$work/player/pending_writes.json"
-kill -0 $play 2>/dev/null || fail "autoplay ended before the outage: $(tail -n 5 "$work/errors")"
-stop_proxy
-sleep 75
-start_proxy
-wait $play || fail "autoplay exited with code $?: $(tail -n 5 "$work/errors")"
-result=$(tail -n 1 "$work/result")
-[[ $result == *'"days_completed":5,'*'"violations":0}' ]] || fail "unexpected result: $result"
+# play_through_stops NAME DAYS PROXY_FLAGS...
+play_through_stops() {
+  name=$1 port=0 proxy_flags=("${@:3}") play=""
+  trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+  trap 'exit 1' TERM
+  start_proxy
+  stop_proxy "for its address"
+  "$bin/autoplay" --profile "$work/$name" --backend "$work/$name.json" --days "$2" \
+    >"$work/$name.result" 2>"$work/$name.errors" &
+  play=$!
+  sleep $outage_seconds
+  start_proxy
+
+  # The tutorial's order is paid, and the next one is on the board.
+  until_playing "the first paid order" proxy_logged "GrantAsync 200"
+  stop_proxy "in the middle of an order"
+  sleep $outage_seconds
+  start_proxy
+
+  # Once the day that was played through the stop has its score, the next day's score write is held up, and
+  # the game with it; the proxy stops meanwhile. The referee's audit of that day then waits for the score.
+  until_playing "a day's score" proxy_logged "POST /v2/leaderboard/user 200"
+  stop_proxy "for a hold"
+  start_proxy --hold "POST /v2/leaderboard:30"
+  until_playing "the next score write" grep -q '"kind":"score"' "$work/$name/pending_writes.json"
+  stop_proxy "during an audit"
+  sleep $outage_seconds
+  start_proxy
+  grep -q "leaderboard/user 200 held" "$work/$name.requests" && fail "$name: the held score write was let through"
+
+  wait $play || fail "$name: autoplay exited with code $?: $(tail -n 5 "$work/$name.errors")"
+  result=$(tail -n 1 "$work/$name.result")
+  [[ $result == *"\"days_completed\":$2,"*'"violations":0}' ]] || fail "$name: unexpected result: $result"
+}
+
+start
+play_through_stops steady 5 &
+steady=$!
+play_through_stops flaky 3 --refuse-before 7 --refuse-after 11 &
+flaky=$!
+wait $steady || fail "the steady proxy's launch failed"
+wait $flaky || fail "the flaky proxy's launch failed"

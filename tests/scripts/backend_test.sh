@@ -24,6 +24,18 @@ sign_in some-device
 [[ $(grant -H 'Transfer-Encoding: chunked' -d "$one_coin") == *' 411' ]] || fail "a body of no stated length was not refused"
 [[ $(grant -H "Content-Length: ${#one_coin}.0" -d "$one_coin") == *'"code":3'*' 400' ]] ||
   fail "a length that is not a number was read"
+# Two lengths that differ: a proxy in front might have read the other, and taken what follows for a request.
+grant_request="POST /v2/rpc/Vorne.Roz.EconomyNakamaSystem.GrantAsync HTTP/1.1\r\nHost: localhost\r\n$bearer\r\n"
+reply=$(in_one_write "${grant_request}Content-Length: ${#one_coin}\r\nContent-Length: 1\r\n\r\n$one_coin") ||
+  fail "the connection stayed open after two lengths"
+[[ $reply == 'HTTP/1.1 400 '*'"code":3'* ]] || fail "two lengths were let through: $reply"
+
+# Requests that came together in one write are each answered, at once.
+head='HEAD /v2/account HTTP/1.1\r\nHost: localhost\r\n'
+reply=$(in_one_write "$head\r\n$head\r\n${head}Connection: close\r\n\r\n") ||
+  fail "requests that came together were left waiting: $reply"
+(($(grep -c '^HTTP/1.1 ' <<<"$reply") == 3)) || fail "three requests in one write were answered: $reply"
+
 # Plain HTTP on the HTTPS port. The backend may hang up before the write, which must not end this script.
 (trap '' PIPE && echo -e "GET / HTTP/1.1\r\n\r\n" >"/dev/tcp/127.0.0.1/$port") || true
 

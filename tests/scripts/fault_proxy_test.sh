@@ -6,7 +6,7 @@ source "$(dirname "$0")/backend.sh"
 
 start
 sign_in some-device
-start_fault_proxy --refuse-before 3 --refuse-after 4 --refuse Consume --hold Purchase:0.1 --log "$work/requests"
+start_fault_proxy --refuse-before 3 --refuse-after 4 --refuse Consume --hold 'POST /v2/rpc/Vorne.Roz.EconomyNakamaSystem.Purchase:0.1' --log "$work/requests"
 port=$(member port <"$work/proxy.json")
 through() {
   curl --silent --max-time 30 --noproxy '*' --cacert "$data/certificate.pem" --write-out ' %{http_code}' \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Both kit samples in a real window. The demo wires every service of the kit to a real backend: they start in
 # the order they were registered, the example's event reaches every analytics service and then Firebase
-# alone, its first error ends it, and the account is kept for the next start.
+# alone, its first error ends it and shows on the page, and the account is kept for the next start.
 source "$(dirname "$0")/common.sh"
 
 has_window() { xdotool search --onlyvisible --name "$1" >/dev/null; }
@@ -40,8 +40,13 @@ until_running $demo "$work/demo.log" "the launch" launched
 first=$(player)
 [[ -n $first ]] || fail "no player signed in: $(<"$work/demo.log")"
 
-# The backend's accounts have no metadata, so the example's rule refuses the team, and that ends it.
+# The backend's accounts have no metadata, so the example's rule refuses the team, and that ends it. The page
+# says so, where it said that the terminal would.
+outcome_line() { import -window root -crop 480x90+0+545 png:- | md5sum; }
+before=$(outcome_line)
 until_running $demo "$work/demo.log" "the example" click_until_logged "Unhandled InvalidOperationException: User $first not allowed to create team."
+shows_the_outcome() { [[ $(outcome_line) != "$before" ]]; }
+until_running $demo "$work/demo.log" "the page to show how the example ended" shows_the_outcome
 [[ $(journaled analytics "Button clicked") == 1 && $(journaled mobile_analytics "Button clicked") == 2 ]] ||
   fail "the example's event went astray: $(<"$work/demo/journal.jsonl")"
 ! logged "is part of team" && ! logged "records are" || fail "the example went on after its error"

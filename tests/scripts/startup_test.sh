@@ -29,6 +29,15 @@ for start in 2 3; do
 done
 (($(players "$work/own" | sort -u | wc -l) == 1)) || fail "a restart changed the account"
 
+# Without a sound device the game says so in one line, and the sound libraries add none of their own. ALSA
+# with no configuration has no device.
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null "$bin/plovaster" --profile "$work/own" 2>"$work/silent.log" &
+game=$!
+until_true "a start without sound" has_started "$work/own" 4
+stop $game
+[[ $(<"$work/silent.log") == "There is no sound device; playing silently." ]] ||
+  fail "standard error without a sound device: $(<"$work/silent.log")"
+
 # A backend of its own, which is down at first.
 "$bin/plovaster-backend" --data "$work/data" >/dev/null &
 backend=$!

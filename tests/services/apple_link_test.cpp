@@ -61,7 +61,7 @@ TEST_F(AppleLink, LinksByFullLoginThenUnlinksAndRelinksByQuickLogin) {
   LinkAccount(PlatformType::Apple, "Settings");
   game.Wait(1);
   EXPECT_TRUE(game.Shows("Apple Account Linked!"));
-  EXPECT_EQ(StoredToken(), "sandbox:Mika");
+  EXPECT_EQ(StoredToken(), Sdk::LocalAppleSignIn::CredentialFor("Mika").identityToken);
   EXPECT_EQ(AskSignedIn(), true);
 
   // Linked already: no dialog and no second link.

@@ -2,6 +2,10 @@
 
 #include "frame/startup/constants.h"
 #include "kit/backend/nakama_system.h"
+#include "platform/backend/api_error.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
+#include "platform/device/profile.h"
 #include "platform/device/protected_storage.h"
 #include "services/accounts/social_connect_system.h"
 #include "support/game_harness.h"
@@ -59,6 +63,47 @@ TEST_F(FacebookLink, LinksSurvivesARestartAndUnlinks) {
   EXPECT_FALSE(game.sandbox->facebook.IsLoggedIn());
   EXPECT_EQ(game.Await(game.Coordinator().socialConnectSystem->UnlinkProvider(PlatformType::Facebook)),
             UnlinkPlatformResponse::None);
+}
+
+// The identity's name is as public as a Facebook id: the boards and every user record show it. Only the
+// secret that this profile keeps, out of the log and the journal, signs in as it, after a restart too.
+TEST_F(FacebookLink, OnlyThisProfileSignsInAsItsIdentityAndDoesSoAfterARestart) {
+  LogInAs("Mika");
+  Dismiss("GeneralPopup");
+  const std::string userId = game.Coordinator().nakamaSystem->UserId(), publicId = LinkedId();
+  ASSERT_EQ(publicId, "Mika");
+  const auto signedInAs = [&](const std::string& token) -> std::string {
+    try {
+      return game.Await(game.Api().AuthenticateFacebookAsync(token, "", false, true))->UserId();
+    } catch (const Nakama::ApiResponseException& refusal) {
+      EXPECT_EQ(refusal.StatusCode, Nakama::HttpStatus::kUnauthorized);
+      return "refused";
+    }
+  };
+  for (const std::string& forged :
+       {"sandbox:" + publicId, "sandbox::" + publicId, "sandbox:" + FreshUuid() + ":" + publicId})
+    EXPECT_EQ(signedInAs(forged), "refused") << forged;
+
+  const std::string token = game.sandbox->facebook.AccessToken();
+  const std::string secret = token.substr(token.find(':') + 1, token.rfind(':') - token.find(':') - 1);
+  game.QuitEngine();
+  OpenSettings();
+  EXPECT_TRUE(game.Find("UnlinkFacebook"));
+  EXPECT_EQ(signedInAs(game.sandbox->facebook.AccessToken()), userId);
+  EXPECT_FALSE(game.log.Contains(secret));
+  EXPECT_EQ(ReadFile(Profile::Get().PathOf("journal.jsonl")).value_or("").find(secret), std::string::npos);
+}
+
+// An older build kept a login that named the identity alone. It is given the profile's secret, and unlinks.
+TEST_F(FacebookLink, ALoginKeptWithoutTheSecretStillUnlinks) {
+  game.Await(game.Api().LinkFacebookAsync(game.SignInPlayer(), Sdk::LocalFacebook::TokenFor("Mika"), true));
+  ProtectedStorage::Get().SetString("sandbox.facebook.token", "sandbox:Mika");
+  game.QuitEngine();
+  OpenSettings();
+  EXPECT_EQ(game.sandbox->facebook.AccessToken(), Sdk::LocalFacebook::TokenFor("Mika"));
+  game.Tap("SettingsPanel/UnlinkFacebook");
+  game.WaitFor("SettingsPanel/ConnectFacebook");
+  EXPECT_EQ(LinkedId(), "");
 }
 
 TEST_F(FacebookLink, CancellingChangesNothing) {

@@ -31,33 +31,28 @@ class GameHarness::HttpsTransport final : public Nakama::CurlTransport {
 
   Task<Nakama::HttpResponse> Send(Nakama::HttpRequest request) override {
     const auto reply = CurlTransport::Send(std::move(request));
-    underWay_.push_back(CountIfUnanswered(reply, unanswered_));
+    traffic.Follow(reply);
+    underWay_.push_back(reply);
     return reply;
   }
 
-  size_t Unanswered() const { return *unanswered_; }
-
   void WaitForReplies() {
-    while (std::erase_if(underWay_, [](const Task<>& reply) { return reply.IsDone(); }), !underWay_.empty()) {
+    while (std::erase_if(underWay_, [](const auto& reply) { return reply.IsDone(); }), !underWay_.empty()) {
       std::this_thread::sleep_for(std::chrono::microseconds(200));
       Scheduler::Get().Pump();
     }
   }
 
   // Their engine is gone, and with it whoever waited for them.
-  void ForgetReplies() { underWay_.clear(); }
-
- private:
-  static Task<> CountIfUnanswered(Task<Nakama::HttpResponse> reply, std::shared_ptr<size_t> count) {
-    try {
-      co_await reply;
-    } catch (const Nakama::TransportException&) {
-      ++*count;
-    }
+  void ForgetReplies() {
+    underWay_.clear();
+    traffic.Forget();
   }
 
-  std::vector<Task<>> underWay_;
-  std::shared_ptr<size_t> unanswered_ = std::make_shared<size_t>(0);
+  BackendTraffic traffic;
+
+ private:
+  std::vector<Task<Nakama::HttpResponse>> underWay_;
 };
 
 namespace {
@@ -70,7 +65,10 @@ double StartTime(const GameHarness::Def& def) {
 
 }  // namespace
 
-GameHarness::GameHarness(const Def& def) : EngineHarness({def.engine, def.profileDirectory, StartTime(def)}) {
+GameHarness::GameHarness(const Def& def)
+    : EngineHarness({def.engine, def.profileDirectory, StartTime(def)}),
+      lastFrameTime_(std::chrono::steady_clock::now()),
+      lastFrameSeconds_(clock.Seconds()) {
   if (!def.backendFile.empty()) {
     address_ = Nakama::BackendAddress::Load(def.backendFile);
     https_ = std::make_unique<HttpsTransport>(address_.certificate);
@@ -105,11 +103,40 @@ void GameHarness::StopEngine() {
   EngineHarness::StopEngine();
   sandbox.reset();
   if (https_) https_->ForgetReplies();
+  if (transport) transport->traffic.Forget();
 }
 
+// While the game waits for a real backend, the backend's time is real time: the clock must not race through
+// the game's pauses between tries, nor past an outage. It may still fall behind, while a reply is awaited.
 void GameHarness::PassFrameTime() {
-  if (https_) https_->WaitForReplies();
+  const bool away = BackendIsAway(), awaits = away || AwaitsBackend();
+  if (https_) {
+    https_->WaitForReplies();
+    awaits ? KeepPaceWithRealTime() : pace_.reset();
+  }
   EngineHarness::PassFrameTime();
+  CountTimeSpent(away, awaits);
+}
+
+void GameHarness::CountTimeSpent(bool away, bool awaits) {
+  const auto now = std::chrono::steady_clock::now();
+  const auto realTime = now - std::exchange(lastFrameTime_, now);
+  const double gameSeconds = clock.Seconds() - std::exchange(lastFrameSeconds_, clock.Seconds());
+  if (away)
+    timeSpent_.backendAway += realTime;
+  else if (awaits)
+    timeSpent_.awaitingBackend += realTime;
+  else
+    timeSpent_.freeGameSeconds += gameSeconds;
+}
+
+void GameHarness::KeepPaceWithRealTime() {
+  const auto now = std::chrono::steady_clock::now();
+  if (!pace_) pace_ = {now, clock.Seconds()};
+  const std::chrono::duration<double> ahead(clock.Seconds() + kFrameSeconds - pace_->gameSeconds);
+  if (ahead > now - pace_->realTime)
+    std::this_thread::sleep_until(pace_->realTime +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(ahead));
 }
 
 void GameHarness::Launch() {
@@ -157,7 +184,18 @@ void GameHarness::PlayDay() {
   WaitForScreen(ScreenType::GameplayScreen);
 }
 
-size_t GameHarness::UnansweredRequests() const { return https_ ? https_->Unanswered() : 0; }
+size_t GameHarness::UnansweredRequests() const { return https_ ? Traffic().Unanswered() : 0; }
+
+const BackendTraffic& GameHarness::Traffic() const { return https_ ? https_->traffic : transport->traffic; }
+
+bool GameHarness::AwaitsBackend() const {
+  if (Traffic().UnderWay() > 0) return true;
+  const GameCoordinator* game = World::IsRunning() ? GameCoordinator::TryInstance() : nullptr;
+  const auto nakama = game ? game->nakamaSystem : nullptr;
+  return !nakama || !nakama->IsInitialized() || !nakama->Writes().Pending().empty();
+}
+
+bool GameHarness::BackendIsAway() const { return Traffic().BackendIsAway(); }
 
 int64_t GameHarness::Wallet(const std::string& currency) const {
   return Coordinator().economyNakamaSystem->Balance(currency);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/view_types.h"
 #include "kit/backend/economy_records.h"
@@ -64,6 +66,20 @@ class GameHarness : public EngineHarness {
   Client::GameCoordinator& Coordinator() const { return Client::GameCoordinator::Instance(); }
   // Of the requests sent over HTTPS, those that got no reply: the backend may have applied them or not.
   size_t UnansweredRequests() const;
+  const BackendTraffic& Traffic() const;
+  // The game waits for the backend: a reply is awaited, a write is still to land, or the player is not
+  // signed in.
+  bool AwaitsBackend() const;
+  // Its last reply was none, or a server error.
+  bool BackendIsAway() const;
+
+  // How the time of every frame so far was spent: game time while the game needed nothing of the backend,
+  // real time while it waited for the backend, and real time while the backend was away.
+  struct TimeSpent {
+    double freeGameSeconds = 0;
+    std::chrono::steady_clock::duration awaitingBackend{}, backendAway{};
+  };
+  const TimeSpent& Spent() const { return timeSpent_; }
   // The wallet as the game has cached it.
   int64_t Wallet(const std::string& currency) const;
   // These change the player's balances as the game does, by kept writes, and return once they have landed
@@ -96,11 +112,23 @@ class GameHarness : public EngineHarness {
   class HttpsTransport;
 
   void PassFrameTime() override;
+  void KeepPaceWithRealTime();
+  // Since the last frame, by what the game was doing as it began.
+  void CountTimeSpent(bool away, bool awaits);
   void Equip();
 
   std::unique_ptr<HttpsTransport> https_;
   Nakama::BackendAddress address_;
   std::shared_ptr<Nakama::Client> api_;
+  // Where the clock and real time stood when the game began to wait for the backend.
+  struct Pace {
+    std::chrono::steady_clock::time_point realTime;
+    double gameSeconds;
+  };
+  std::optional<Pace> pace_;
+  TimeSpent timeSpent_;
+  std::chrono::steady_clock::time_point lastFrameTime_;
+  double lastFrameSeconds_;
 };
 
 }  // namespace Vorne::Testing

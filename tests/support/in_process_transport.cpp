@@ -31,6 +31,7 @@ Task<HttpResponse> InProcessTransport::Send(HttpRequest request) {
 
   if (arrival + oneWay > kTimeoutSeconds || fault.swallow)
     Scheduler::Get().After(kTimeoutSeconds, [fail] { fail("The request timed out."); });
+  traffic.Follow(outcome.GetTask());
   if (fault.swallow) return outcome.GetTask();
   Scheduler::Get().After(arrival, [=, this] {
     if (fault.refuse)

@@ -7,6 +7,7 @@
 
 #include "local_backend/backend.h"
 #include "platform/backend/transport.h"
+#include "support/backend_traffic.h"
 
 namespace Vorne::Testing {
 
@@ -59,6 +60,7 @@ class InProcessTransport final : public Nakama::Transport {
   bool reachable = true;
   // Asked about each request that no injected fault has claimed.
   std::function<Fault(const Nakama::HttpRequest&)> hook;
+  BackendTraffic traffic;
 
  private:
   struct Injection {

@@ -136,29 +136,40 @@ bool Player::ClearTheWay() {
          TryTap("MainViewPanel/Play") || TryTap("FooterView/Home");
 }
 
+// A tap that the game takes up locks the popup's buttons, closes it or shows an error. A tap on a button with
+// nothing behind it (the game's count of tickets fell to 0 after it drew the popup, say) changes nothing and
+// spends nothing; the next way is tried.
 bool Player::Refill() {
   const SceneObject* buy = game_.Find("RefillPopup/BuyTicket");
   if (!buy) return false;
+  enum class Pay { Ticket, Coins, Video };
   const int price = NumberOn(*buy);
-  int tickets = 0, coins = 0;
-  if (TryTap("RefillPopup/UseTicket"))
-    tickets = 1;
-  else if (TryTap("RefillPopup/BuyTicket"))
-    coins = price;
-  else if (!TryTap("RefillPopup/WatchAd"))
-    return false;
-  tally.ticketsSpent += tickets;
-  tally.coinsSpent += coins;
-  // Long enough for a video and its confirmation. After a failure the next move finds the error popup.
-  for (int wait = 0; wait < 200 && game_.Find("RefillPopup") && !game_.Find("ErrorPopup"); ++wait)
-    game_.Wait(kMomentSeconds);
-  // The backend may have taken the payment, and even filled the box, before the failure.
-  if (game_.Find("ErrorPopup")) {
-    ++tally.refillsInDoubt;
-    tally.coinsInDoubt += coins;
+  for (const auto& [path, pay] :
+       {std::pair{"RefillPopup/UseTicket", Pay::Ticket}, std::pair{"RefillPopup/BuyTicket", Pay::Coins},
+        std::pair{"RefillPopup/WatchAd", Pay::Video}}) {
+    const Handle<SceneObject> button = game_.Find(path);
+    // Until the popup goes, an error shows or its buttons are back.
+    const auto locked = [&] {
+      return button && !game_.Find("ErrorPopup") && !button->GetInParent<Selectable>()->IsInteractable();
+    };
+    if (!button || !TryTap(*button)) continue;
+    if (button && !game_.Find("ErrorPopup") && !locked()) continue;
+    // Long enough for a video and its confirmation, or for a purchase, a refill and a read, each timing out.
+    for (int wait = 0; wait < 600 && locked(); ++wait) game_.Wait(kMomentSeconds);
+    const int coins = pay == Pay::Coins ? price : 0;
+    if (!game_.Find("RefillPopup")) {
+      ++tally.refills;
+      tally.ticketsSpent += pay == Pay::Ticket;
+      tally.coinsSpent += coins;
+    } else {
+      ++tally.refillsInDoubt;
+      tally.buysInDoubt += pay == Pay::Coins;
+      tally.coinsInDoubt += coins;
+      tally.videosInDoubt += pay == Pay::Video;
+    }
+    return true;
   }
-  tally.refills += !game_.Find("RefillPopup");
-  return true;
+  return false;
 }
 
 bool Player::TryTap(const std::string& path) {

@@ -13,10 +13,13 @@ class Player {
   // What the player has done, and what the screen said it would earn or cost.
   struct Tally {
     int days = 0, orders = 0, spawns = 0, merges = 0, sales = 0, refills = 0;
+    // Spent on the refills above.
     int coinsEarned = 0, coinsSpent = 0, ticketsSpent = 0, likes = 0;
-    // Refills that the game said had failed, and the coins counted as spent on them. The backend may have
-    // taken the payment, or a ticket, or filled the box all the same.
-    int refillsInDoubt = 0, coinsInDoubt = 0;
+    // Refills that the game said had failed, or that had not finished when the player moved on: the backend
+    // may have filled the box all the same, for a ticket. Of these, `buysInDoubt` first bought that ticket
+    // for `coinsInDoubt` in all, which may have been paid whether or not the box was filled, and
+    // `videosInDoubt` earned it by a video.
+    int refillsInDoubt = 0, buysInDoubt = 0, coinsInDoubt = 0, videosInDoubt = 0;
 
     bool operator==(const Tally&) const = default;
   };

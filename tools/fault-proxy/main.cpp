@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
                     def.refusedTargets.push_back(value);
                     return !value.empty();
                   });
-  commandLine.Add("--hold", "TEXT:SECONDS", "hold the first request whose target holds TEXT that long",
+  commandLine.Add("--hold", "TEXT:SECONDS",
+                  "hold the first request whose method and target hold TEXT that long",
                   [&](const std::string& value) { return ReadHold(value, def); });
   commandLine.AddText("--log", "FILE", "write a line for each request there", def.logFile);
   commandLine.Parse(argc, argv);

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   commandLine.AddText("--data", "DIR", "where the database and the keys are kept (required)", def.directory);
   commandLine.AddInteger("--port", "the port on the loopback interface (any free one)", def.port, 0, 65535);
   commandLine.AddInteger("--max-connections",
-                         "connections served at once (256); beyond them the longest idle gives way, or a "
-                         "newcomer is refused",
+                         "connections served at once (256); beyond them the one longest without a whole "
+                         "request gives way, or while all are answering a newcomer is refused",
                          def.maxConnections, 1, 10000);
   int tokenSeconds = int(def.tokenSeconds);
   commandLine.AddInteger("--token-seconds", "how long a session's auth token lasts (7 days)", tokenSeconds, 1,

@@ -5,6 +5,7 @@
 #include "frame/ui/copy_to_clipboard.h"
 #include "frame/ui/custom_events.h"
 #include "frame/ui/feedback_mail.h"
+#include "frame/ui/open_link.h"
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
 #include "kit/backend/nakama_system.h"
@@ -24,7 +25,8 @@ constexpr float kSlideSeconds = 0.35f;
 GameCoordinator& Game() { return GameCoordinator::Instance(); }
 
 void OpenWebPage(const char* path) {
-  Host::Get().OpenUrl(Game().resourcesSystem->Services().webSiteUrl + path);
+  const std::string url = Game().resourcesSystem->Services().webSiteUrl + path;
+  OpenLink(url, "The page is at " + url);
 }
 
 }  // namespace

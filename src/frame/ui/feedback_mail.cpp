@@ -6,6 +6,7 @@
 
 #include "frame/startup/game_coordinator.h"
 #include "frame/startup/resources_system.h"
+#include "frame/ui/open_link.h"
 #include "kit/backend/nakama_system.h"
 #include "platform/core/clock.h"
 #include "platform/core/strings.h"
@@ -34,8 +35,9 @@ void SendFeedbackMail() {
       "{} \nOS: {}\nGame Version: v{}({})\nUser ID: {}  \n________",
       UtcNow(), Host::Get().OperatingSystem(), configuration.clientVersion, configuration.buildNumber,
       signedIn ? game.nakamaSystem->UserId() : "");
-  Host::Get().OpenUrl("mailto:" + game.resourcesSystem->Services().supportAddress +
-                      "?subject=" + EscapeUrl("Plovaster Feedback") + "&body=" + EscapeUrl(body));
+  const std::string address = game.resourcesSystem->Services().supportAddress;
+  OpenLink("mailto:" + address + "?subject=" + EscapeUrl("Plovaster Feedback") + "&body=" + EscapeUrl(body),
+           "Write to " + address + ".");
 }
 
 }  // namespace Vorne::Client

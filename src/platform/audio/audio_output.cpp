@@ -4,8 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <map>
 
@@ -13,6 +15,42 @@
 #include "platform/core/log.h"
 
 namespace Vorne {
+
+namespace {
+
+// Without a sound device, OpenAL Soft and the ALSA library that it loads print nine lines of their own where
+// one of ours says it all. Both are quietened through their own switches: OpenAL Soft's log level, which it
+// reads once, unless the player has set it; and ALSA's error handler, for the opening alone.
+class QuietOpening {
+ public:
+  QuietOpening() {
+    if (!std::getenv(kLogLevel)) setenv(kLogLevel, "0", 0), setLevel_ = true;
+    alsa_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(Silent);
+  }
+  ~QuietOpening() {
+    if (setHandler_) setHandler_(nullptr);
+    if (alsa_) dlclose(alsa_);
+    if (setLevel_) unsetenv(kLogLevel);
+  }
+  QuietOpening(const QuietOpening&) = delete;
+  QuietOpening& operator=(const QuietOpening&) = delete;
+
+ private:
+  static constexpr char kLogLevel[] = "ALSOFT_LOGLEVEL";
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                           ...);
+  using SetHandler = int (*)(Handler);
+
+  static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+  bool setLevel_ = false;
+  void* alsa_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+
+}  // namespace
 
 struct AudioOutput::Device {
   struct Sound {
@@ -59,9 +97,12 @@ AudioOutput::AudioOutput(Kind kind) {
                                         ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
   auto opened = std::make_unique<Device>();
   opened->loopback = kind == Kind::Loopback;
-  opened->device = opened->loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  if (opened->device)
-    opened->context = alcCreateContext(opened->device, opened->loopback ? kLoopbackFormat : nullptr);
+  {
+    const QuietOpening quiet;
+    opened->device = opened->loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (opened->device)
+      opened->context = alcCreateContext(opened->device, opened->loopback ? kLoopbackFormat : nullptr);
+  }
   if (opened->context && alcMakeContextCurrent(opened->context))
     device_ = std::move(opened);
   else

@@ -20,8 +20,10 @@ std::string DesktopHost::Clipboard() const {
 void DesktopHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 // SDL hands the URL to the desktop's opener as one argument, never through a shell.
-void DesktopHost::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(std::string("Cannot open a link: ") + SDL_GetError());
+bool DesktopHost::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Warning(std::string("Cannot open a link: ") + SDL_GetError());
+  return false;
 }
 
 std::string DesktopHost::Language() const {

@@ -13,7 +13,8 @@ class Host : public Ambient<Host> {
 
   virtual std::string Clipboard() const = 0;
   virtual void SetClipboard(const std::string& text) = 0;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // With the desktop's own handler. False when there is none, or it failed.
+  virtual bool OpenUrl(const std::string& url) = 0;
   // The player's language as a lower-case ISO 639 code, such as "en".
   virtual std::string Language() const = 0;
   virtual std::string OperatingSystem() const = 0;
@@ -25,7 +26,7 @@ class DesktopHost final : public Host {
  public:
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   std::string Language() const override;
   std::string OperatingSystem() const override;
   bool CanReach(const std::string& hostName) const override;

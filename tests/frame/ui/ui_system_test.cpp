@@ -148,6 +148,12 @@ TEST_F(UiFramework, TheErrorPopupWritesAMailWithDiagnostics) {
                        "%20%0AOS%3A%20Test%20OS%201.0%0AGame%20Version%3A%20v1.0.0%281%29%0AUser%20ID%3A%20" +
                        game.Coordinator().nakamaSystem->UserId() + "%20%20%0A________"));
 
+  // Without a mail application, a notice over the error says where to write.
+  game.host.opensUrls = false;
+  game.Tap("ErrorPopup/ContactUs");
+  EXPECT_TRUE(game.Shows("This device could not open it.\nWrite to support@example.com."));
+  game.Tap("GeneralPopup/Close");
+
   game.Tap("ErrorPopup/Close");
   game.Wait(0.5);
   EXPECT_TRUE(CanPlay());

@@ -203,18 +203,20 @@ TEST_F(BackendClient, OnlyAReadableTokenIsRestored) {
 
 TEST_F(BackendClient, LinksAndUnlinksIdentities) {
   const SessionRef other = Await(api.AuthenticateDeviceAsync("device-of-bob", "Bob"));
-  Await(api.LinkFacebookAsync(session, "sandbox:ann", true));
-  Await(api.LinkFacebookAsync(other, "sandbox:bob", true));
-  Await(api.LinkAppleAsync(session, "sandbox:ann"));
+  Await(api.LinkFacebookAsync(session, "sandbox:secret-of-ann:ann", true));
+  Await(api.LinkFacebookAsync(other, "sandbox:secret-of-bob:bob", true));
+  Await(api.LinkAppleAsync(session, "sandbox:secret-of-ann:ann"));
   EXPECT_EQ(Await(api.ListFriendsAsync(session, 100)).Friends.at(0).User.Username, "Bob");
-  EXPECT_EQ(Await(api.AuthenticateFacebookAsync("sandbox:bob", "", false, true))->UserId(), other->UserId());
-  EXPECT_EQ(Await(api.AuthenticateAppleAsync("sandbox:ann", "", false))->UserId(), session->UserId());
+  EXPECT_EQ(Await(api.AuthenticateFacebookAsync("sandbox:secret-of-bob:bob", "", false, true))->UserId(),
+            other->UserId());
+  EXPECT_EQ(Await(api.AuthenticateAppleAsync("sandbox:secret-of-ann:ann", "", false))->UserId(),
+            session->UserId());
 
-  Await(api.UnlinkFacebookAsync(session, "sandbox:ann"));
+  Await(api.UnlinkFacebookAsync(session, "sandbox:secret-of-ann:ann"));
   const ApiUser user = Await(api.GetAccountAsync(session)).User;
   EXPECT_EQ(user.FacebookId, "");
   EXPECT_NE(user.AppleId, "");
-  Await(api.UnlinkAppleAsync(session, "sandbox:ann"));
+  Await(api.UnlinkAppleAsync(session, "sandbox:secret-of-ann:ann"));
   EXPECT_EQ(Await(api.GetAccountAsync(session)).User.AppleId, "");
 }
 

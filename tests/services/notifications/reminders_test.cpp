@@ -83,7 +83,7 @@ TEST_F(Reminders, AskAPlayerPastDayThreeToConnectUntilTheyHave) {
   game.Wait(1);
   EXPECT_THAT(Pending(), IsEmpty());
 
-  game.Await(game.Api().LinkAppleAsync(game.SignInPlayer(), "sandbox:ann"));
+  game.Await(game.Api().LinkAppleAsync(game.SignInPlayer(), "sandbox:secret-of-ann:ann"));
   game.Await(game.Coordinator().nakamaSystem->RefreshAsync());
   EXPECT_FALSE(StepAway().contains(kSocialConnect));
 }

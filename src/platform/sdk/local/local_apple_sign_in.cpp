@@ -1,5 +1,7 @@
 #include "platform/sdk/local/local_apple_sign_in.h"
 
+#include "platform/sdk/local/sandbox_identity.h"
+
 namespace Vorne::Sdk {
 
 class LocalAppleSignIn::LocalManager final : public Manager {
@@ -44,7 +46,7 @@ class LocalAppleSignIn::LocalManager final : public Manager {
 };
 
 AppleSignIn::Credential LocalAppleSignIn::CredentialFor(const std::string& name) {
-  return {.userId = name, .identityToken = "sandbox:" + name};
+  return {.userId = name, .identityToken = SandboxIdentityToken(kName, name)};
 }
 
 void LocalAppleSignIn::Revoke() {

@@ -4,6 +4,7 @@
 #include "platform/device/protected_storage.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
+#include "platform/sdk/local/sandbox_identity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 
@@ -29,11 +30,18 @@ void LoginSheet::Finish(std::optional<std::string> name) {
 
 std::string LoginSheet::TypedName() const { return std::string(Trim(nameField->GetText())); }
 
-std::string LocalFacebook::TokenFor(const std::string& name) { return "sandbox:" + name; }
+std::string LocalFacebook::TokenFor(const std::string& name) { return SandboxIdentityToken(kName, name); }
 
 Task<> LocalFacebook::InitAsync() {
   initialized_ = available;
-  if (initialized_) token_ = ProtectedStorage::Get().GetString(kTokenKey);
+  if (!initialized_) return {};
+  token_ = ProtectedStorage::Get().GetString(kTokenKey);
+  // One kept before tokens carried the profile's secret names the identity alone.
+  constexpr std::string_view kSecretlessPrefix = "sandbox:";
+  if (token_.starts_with(kSecretlessPrefix) && token_.find(':', kSecretlessPrefix.size()) == token_.npos) {
+    token_ = TokenFor(token_.substr(kSecretlessPrefix.size()));
+    ProtectedStorage::Get().SetString(kTokenKey, token_);
+  }
   return {};
 }
 

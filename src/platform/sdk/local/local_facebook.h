@@ -31,8 +31,8 @@ class LoginSheet final : public Component {
   TaskCompletionSource<std::optional<std::string>> answer_;
 };
 
-// Logs in as whoever the player names on the login sheet. The token names that identity, and is kept in
-// protected storage until the player logs out.
+// Logs in as whoever the player names on the login sheet. The token names that identity with this profile's
+// secret (sandbox_identity.h), and is kept in protected storage until the player logs out.
 class LocalFacebook final : public Facebook {
  public:
   static constexpr char kName[] = "facebook";

@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
-#include <thread>
 
 #include "content/board/board_layout.h"
 #include "frame/startup/constants.h"
@@ -17,6 +15,7 @@
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/leaderboards_nakama_system.h"
 #include "kit/backend/nakama_system.h"
+#include "platform/backend/api_error.h"
 #include "platform/core/files.h"
 
 namespace Vorne::Testing {
@@ -24,9 +23,6 @@ namespace Vorne::Testing {
 using namespace Client;
 
 namespace {
-
-constexpr double kPatienceSeconds = 120;
-constexpr std::chrono::seconds kRealPatience(150);
 
 int64_t Sum(const std::map<std::string, int64_t>& amounts) {
   return std::accumulate(amounts.begin(), amounts.end(), int64_t(0),
@@ -38,19 +34,21 @@ int64_t Amount(const std::map<std::string, int64_t>& amounts, const std::string&
   return amount == amounts.end() ? 0 : amount->second;
 }
 
-// A backend that is being restarted or cut off answers nobody for a while, so a read that finds nobody is
-// tried again for longer than the longest outage played through. The game stands still meanwhile.
+// A backend that is being restarted or cut off answers nobody for a while, or answers with a server error, so
+// a read is tried again for as long as Patience allows. The player stands still meanwhile.
 template <class Send>
 auto ReadBackend(GameHarness& game, Saboteur& saboteur, const Send& send) {
-  constexpr std::chrono::milliseconds kPatience(150'000), kPause(200);
-  for (const auto deadline = std::chrono::steady_clock::now() + kPatience;;) {
+  constexpr double kPauseSeconds = 0.2;
+  constexpr int kFirstServerError = 500;
+  for (Patience patience(game);; game.Wait(kPauseSeconds)) {
     const auto reply = saboteur.Sparing(send);
     try {
       return game.Await(reply);
     } catch (const Nakama::TransportException&) {
-      if (std::chrono::steady_clock::now() >= deadline) throw;
+      if (patience.RunsOut()) throw;
+    } catch (const Nakama::ApiResponseException& refusal) {
+      if (refusal.StatusCode < kFirstServerError || patience.RunsOut()) throw;
     }
-    std::this_thread::sleep_for(kPause);
   }
 }
 
@@ -64,6 +62,7 @@ void Referee::Watch() {
   CheckErrors();
   const auto sight = DaySight::Look();
   if (!sight) return;
+  if (GameManager::currentDayData()->isCompleted) completedDays_.insert(sight->day);
   CheckBoard(*sight);
   if (!scene_) CheckDayOpening(*sight);
   if (!order_) CheckBoxes(*sight);
@@ -78,7 +77,8 @@ void Referee::CheckBoard(const DaySight& sight) {
     const Vec3 at = item->Object().localPosition;
     const bool inside = std::abs(at.x) <= BoardLayout::kTrayHalfSize.x &&
                         std::abs(at.z) <= BoardLayout::kTrayHalfSize.y && at.y > -0.5f;
-    if (!inside && !item->IsFlying())
+    // A thrown item, and the two of a running merge, are on their way through the air.
+    if (!inside && !item->IsFlying() && !item->isMerging)
       Report(fmt::format("{} is off the board, at ({:.2f}, {:.2f}, {:.2f})", item->mergeObject.type, at.x,
                          at.y, at.z));
   }
@@ -113,22 +113,19 @@ void Referee::CheckBoxes(const DaySight& sight) {
            books.boxSize);
 }
 
-// While the game waits for the backend, its clock may race ahead of the backend's outage, so patience then
-// counts real time too.
 void Referee::DemandProgress() {
-  const double now = game_.clock.Seconds();
-  const auto realNow = std::chrono::steady_clock::now();
-  if (std::exchange(lastTally_, tally_) != tally_ || lastProgressSeconds_ == 0) {
-    lastProgressSeconds_ = now;
-    lastProgressTime_ = realNow;
-  }
-  const auto& nakama = GameCoordinator::Instance().nakamaSystem;
-  // Until the player is signed in, every start-up waits for the backend.
-  const bool waitingForTheBackend =
-      !nakama || !nakama->IsInitialized() || !nakama->Writes().Pending().empty();
-  const bool realPatience = waitingForTheBackend && realNow - lastProgressTime_ < kRealPatience;
-  if (!realPatience)
-    game_.WaitUntil([&] { return now - lastProgressSeconds_ < kPatienceSeconds; }, "any progress", 0);
+  if (std::exchange(lastTally_, tally_) != tally_ || !progress_) progress_.emplace(game_);
+  if (progress_->RunsOut()) game_.WaitUntil([] { return false; }, "any progress", 0);
+}
+
+void Referee::WaitPatiently(const std::function<bool()>& condition, const std::string& what) {
+  for (Patience patience(game_); !condition(); game_.Step())
+    if (patience.RunsOut()) game_.WaitUntil(condition, what, 0);
+}
+
+void Referee::AwaitTheWrites() {
+  WaitPatiently([] { return GameCoordinator::Instance().nakamaSystem->Writes().Pending().empty(); },
+                "the pending writes to land");
 }
 
 void Referee::NoteCrash() { lostSpawns_ += GameCoordinator::Instance().mergeSystem->UnreportedUses(); }
@@ -172,6 +169,8 @@ int64_t Referee::UnfinishedPurchaseCoins() {
 }
 
 void Referee::OpenBooks() {
+  // A write of the tutorial's day may still be on its way, and would land as if paid twice.
+  AwaitTheWrites();
   opening_ = ReadBooks();
   unfinishedCoins_ = UnfinishedPurchaseCoins();
   openingTally_ = tally_;
@@ -182,9 +181,7 @@ void Referee::OpenBooks() {
 }
 
 void Referee::Audit() {
-  // What is still to land has had its time, and the backend is up; it must land now.
-  game_.WaitUntil([] { return GameCoordinator::Instance().nakamaSystem->Writes().Pending().empty(); },
-                  "the pending writes to land", kPatienceSeconds);
+  AwaitTheWrites();
   const Books books = ReadBooks();
   const auto since = [&](int Player::Tally::*count) { return tally_.*count - openingTally_.*count; };
   const auto follows = [&](const char* currency, int64_t expected, int64_t maybeMore = 0) {
@@ -192,20 +189,37 @@ void Referee::Audit() {
     Expect(fmt::format("the change in {}", currency), change, expected, expected + maybeMore);
   };
   using Tally = Player::Tally;
-  // Every order, sale and completion pays once. A refill that the game said had failed may or may not have
-  // been paid, or have filled the box.
-  const int doubts = since(&Tally::refillsInDoubt);
-  follows(Constants::WALLET_COINS, since(&Tally::coinsEarned) - since(&Tally::coinsSpent),
-          since(&Tally::coinsInDoubt) + unfinishedCoins_);
   follows(Constants::WALLET_STARS, since(&Tally::days));
   follows(Constants::WALLET_LIKES, since(&Tally::likes));
-  const int64_t tickets = Amount(books.wallet, Constants::WALLET_TICKETS) -
-                          Amount(opening_.wallet, Constants::WALLET_TICKETS) + since(&Tally::ticketsSpent);
-  Expect("the change in tickets, with those spent", tickets, -doubts, doubts);
-  // A game that dies loses the spawns that it had not reported, and the items they made.
+
+  // A game that dies loses the spawns that it had not reported, and the items they made. What the boxes hold
+  // beyond that was filled by refills in doubt, a whole box each.
+  const int doubts = since(&Tally::refillsInDoubt);
   const int64_t uses =
       Sum(opening_.boxes) + since(&Tally::refills) * books.boxSize - since(&Tally::spawns) + lostSpawns_;
-  Expect("the uses left in the boxes", Sum(books.boxes), uses, uses + doubts * books.boxSize);
+  const int64_t left = Sum(books.boxes);
+  Expect("the uses left in the boxes", left, uses, uses + doubts * books.boxSize);
+  if (books.boxSize > 0 && (left - uses) % books.boxSize != 0)
+    Report(fmt::format("the boxes hold {} uses beyond those counted, which no number of refills makes",
+                       left - uses));
+  const int64_t filled =
+      books.boxSize > 0 ? std::clamp<int64_t>((left - uses) / books.boxSize, 0, doubts) : 0;
+
+  // Each box filled took one ticket, which a refill in doubt may have bought or earned by a video first.
+  const int buys = since(&Tally::buysInDoubt), videos = since(&Tally::videosInDoubt);
+  const int64_t gained = Amount(books.wallet, Constants::WALLET_TICKETS) -
+                         Amount(opening_.wallet, Constants::WALLET_TICKETS) + since(&Tally::ticketsSpent) +
+                         filled;
+  Expect("the tickets that refills in doubt bought or earned", gained, 0, buys + videos);
+
+  // Every order, sale and completion pays once, and so does each ticket bought; of those in doubt, as many
+  // were bought as the tickets show, but for those that videos earned.
+  const int64_t price = buys > 0 ? since(&Tally::coinsInDoubt) / buys : 0;
+  const int64_t boughtLeast = std::clamp<int64_t>(gained - videos, 0, buys),
+                boughtMost = std::clamp<int64_t>(gained, boughtLeast, buys);
+  follows(Constants::WALLET_COINS,
+          since(&Tally::coinsEarned) - since(&Tally::coinsSpent) - boughtMost * price,
+          (boughtMost - boughtLeast) * price + unfinishedCoins_);
   Expect("the day number", books.day, highestDay_ + 1, highestDay_ + 1);
 }
 

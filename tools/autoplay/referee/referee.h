@@ -1,8 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <map>
+#include <set>
 
+#include "patience.h"
 #include "saboteur.h"
 #include "support/game_harness.h"
 #include "support/player.h"
@@ -25,7 +26,8 @@ class Referee {
 
   // After every move.
   void Watch();
-  // From now on, the backend's amounts must follow the tally. The player must be at the board.
+  // Once the writes on their way have landed, the backend's amounts must follow the tally. The player must be
+  // at the board.
   void OpenBooks();
   // Once a completed day's writes have had their time.
   void Audit();
@@ -33,17 +35,21 @@ class Referee {
   void CheckLeftovers();
   void Report(const std::string& violation);
 
-  // Throws if the tally has not moved for two game minutes, or while the game waits for the backend, for
-  // two and a half real ones.
+  // Throws once the tally has stood still for longer than Patience allows.
   void DemandProgress();
   // Just before the game dies without warning.
   void NoteCrash();
 
   Books ReadBooks();
   int Violations() const { return violations_; }
+  // The days seen completed in this launch, by anyone.
+  int DaysCompleted() const { return int(completedDays_.size()); }
 
  private:
   void CheckErrors();
+  // Throws, naming `what`, if the condition does not come true within Patience.
+  void WaitPatiently(const std::function<bool()>& condition, const std::string& what);
+  void AwaitTheWrites();
   void CheckBoard(const DaySight& sight);
   void CheckDayOpening(const DaySight& sight);
   void CheckBoxes(const DaySight& sight);
@@ -60,11 +66,12 @@ class Referee {
   // them over again at a later start, and each may then be credited once.
   int64_t unfinishedCoins_ = 0;
   Player::Tally openingTally_, lastTally_;
-  double lastProgressSeconds_ = 0;
-  std::chrono::steady_clock::time_point lastProgressTime_;
+  // Since the last move that counted, from the first demand on.
+  std::optional<Patience> progress_;
   // Spawns that died with the game, unreported, since the books opened.
   int64_t lostSpawns_ = 0;
   int highestDay_ = 0;
+  std::set<int> completedDays_;
   // Tell a new day's scene, and a new order, from the last.
   Handle<SceneObject> scene_, order_;
 };
