@@ -41,9 +41,10 @@ struct Connections::Connection {
     return poll(&ready, 1, 0) > 0;
   }
 
+  // One whose thread has yet to begin has sent nothing that could be answered, and is closed as it begins.
   bool CanBeDisplaced() const {
-    return !closed && socket >= 0 && phase != Phase::kAnswering &&
-           !(phase == Phase::kWaiting && HasUnreadBytes());
+    return !closed && phase != Phase::kAnswering &&
+           !(phase == Phase::kWaiting && socket >= 0 && HasUnreadBytes());
   }
 
   std::mutex mutex;
@@ -139,6 +140,7 @@ bool Connections::CloseLongestWithoutRequest() {
 void Connections::Opened(int socket) {
   Update([socket](Connection& connection) {
     if (connection.socket < 0) connection.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (connection.closed) connection.Close();
   });
 }
 
