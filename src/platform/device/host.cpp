@@ -6,6 +6,10 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/core/log.h"
 
 namespace Vorne {
@@ -20,7 +24,33 @@ std::string DesktopHost::Clipboard() const {
 void DesktopHost::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 // SDL hands the URL to the desktop's opener as one argument, never through a shell.
+namespace {
+
+// On X11 and Wayland, SDL starts xdg-open and reports success without waiting for it, even where there is
+// none to start.
+bool HasDesktopOpener() {
+#if defined(__linux__)
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const size_t end = std::min(folders.find(':'), folders.size());
+    const std::string opener = std::string(folders.substr(0, end)) + "/xdg-open";
+    if (end > 0 && access(opener.c_str(), X_OK) == 0) return true;
+    folders.remove_prefix(std::min(end + 1, folders.size()));
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
 bool DesktopHost::OpenUrl(const std::string& url) {
+  if (!HasDesktopOpener()) {
+    Log::Warning("Cannot open a link: this desktop has no xdg-open.");
+    return false;
+  }
   if (SDL_OpenURL(url.c_str()) == 0) return true;
   Log::Warning(std::string("Cannot open a link: ") + SDL_GetError());
   return false;
