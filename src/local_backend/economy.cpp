@@ -36,12 +36,12 @@ void RequireConsumable(const std::string& id) {
 }
 
 // A change that names a key is applied once per player; a repeat is a success that answers the balances as
-// they stand. The key goes in the same transaction as the change, so a refused change leaves it unused.
+// they stand. The key goes in the same transaction as the change, so a refused change leaves it unused. Keys
+// older than the game keeps a write are forgotten, whoever applied them: a player who left keeps none.
 bool IsRepeat(Call& call) {
   const std::string key = call.body.Text("key", 0, Rules::kMaxIdBytes);
   if (key.empty()) return false;
-  call.db.Run("DELETE FROM applied_keys WHERE user_id = ? AND create_time < ?",
-              {call.userId, call.now - Rules::kAppliedKeySeconds});
+  call.db.Run("DELETE FROM applied_keys WHERE create_time < ?", {call.now - Rules::kAppliedKeySeconds});
   return !call.db.Run("INSERT OR IGNORE INTO applied_keys VALUES (?, ?, ?)", {call.userId, key, call.now});
 }
 

@@ -22,7 +22,8 @@ struct Amount {
 
 inline constexpr Amount kStartingWallet[] = {{"coins", 100}, {"likes", 0}, {"stars", 0}, {"tickets", 3}};
 inline constexpr int64_t kMaxBalance = 1'000'000'000;
-// How long the key of a wallet change is remembered. Nobody sends a change again after so long.
+// How long the key of a wallet change is remembered. The game drops a write that it kept a day less than
+// this.
 inline constexpr int64_t kAppliedKeySeconds = 30 * kDay;
 
 // A new player's are full.

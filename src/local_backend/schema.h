@@ -30,6 +30,7 @@ CREATE TABLE IF NOT EXISTS spent_receipts (transaction_id TEXT PRIMARY KEY);
 -- The keys of the wallet changes applied, so that one sent again is applied once.
 CREATE TABLE IF NOT EXISTS applied_keys (
   user_id TEXT REFERENCES users, key TEXT, create_time INT, PRIMARY KEY (user_id, key));
+CREATE INDEX IF NOT EXISTS applied_keys_by_age ON applied_keys (create_time);
 CREATE TABLE IF NOT EXISTS viewings (
   reward_id TEXT PRIMARY KEY, user_id TEXT REFERENCES users, create_time INT, complete_time INT);
 CREATE TABLE IF NOT EXISTS donations (user_id TEXT PRIMARY KEY REFERENCES users, claim_count INT, expire_time INT);

@@ -20,6 +20,10 @@ class BackendFixture : public testing::Test {
     std::string id, bearer, refreshToken;
   };
 
+  // With its database in that folder; in memory without one.
+  explicit BackendFixture(std::string directory = "")
+      : backend({.directory = std::move(directory), .seed = 1}, clock) {}
+
   // An internal error is a defect, whatever the request was.
   void TearDown() override { EXPECT_EQ(log.TakeUnhandled(), std::vector<std::string>{}); }
 
@@ -87,7 +91,7 @@ class BackendFixture : public testing::Test {
 
   LogCapture log;
   VirtualClock clock;
-  LocalBackend::Backend backend{{.seed = 1}, clock};
+  LocalBackend::Backend backend;
 };
 
 }  // namespace Vorne::Testing

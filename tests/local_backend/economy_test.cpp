@@ -1,4 +1,6 @@
 #include "local_backend/backend_fixture.h"
+#include "local_backend/database.h"
+#include "support/temp_directory.h"
 
 namespace Vorne::Testing {
 
@@ -64,6 +66,39 @@ TEST_F(BackendEconomy, AKeyedChangeIsAppliedOncePerPlayerAndARefusalLeavesItsKey
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Economy(ann, "PurchaseStoreItem", ticket).status, 200);
   EXPECT_EQ(Balance(ann, "coins"), 62);
   EXPECT_EQ(Balance(ann, "tickets"), 4);
+}
+
+struct Folder {
+  TempDirectory folder;
+};
+
+// On disk, so that a connection of the test's own sees which keys it keeps.
+class BackendKeys : public Folder, public BackendFixture {
+ protected:
+  BackendKeys() : BackendFixture(folder.Path()) {}
+
+  int64_t KeysOf(const Account& player) {
+    LocalBackend::Database db(folder.Path() + "/backend.sqlite", "");
+    return db.First("SELECT count(*) AS keys FROM applied_keys WHERE user_id = ?", {player.id})
+        ->Integer("keys");
+  }
+};
+
+// Bob signs in anew each time, as his tokens last a week.
+TEST_F(BackendKeys, AreForgottenAfterAMonthWhoeverCalls) {
+  constexpr int64_t kDay = 24 * 60 * 60;
+  const Account ann = SignUp("Ann");
+  Economy(ann, "Grant", {{"currencies", {{"coins", 10}}}, {"key", "day-3-order-1"}});
+  clock.Advance(29 * kDay);
+  ASSERT_EQ(
+      Economy(SignUp("Bob"), "Grant", {{"currencies", {{"coins", 10}}}, {"key", "day-3-order-1"}}).status,
+      200);
+  EXPECT_EQ(KeysOf(ann), 1) << "a key is kept as long as the game may send it again";
+  clock.Advance(2 * kDay);
+  const Account bob = SignUp("Bob");
+  Economy(bob, "Grant", {{"currencies", {{"coins", 10}}}, {"key", "day-3-order-2"}});
+  EXPECT_EQ(KeysOf(ann), 0) << "the keys of a player who left go too";
+  EXPECT_EQ(KeysOf(bob), 2);
 }
 
 TEST_F(BackendEconomy, AReceiptPaysOnceAndForItsOwnItem) {

@@ -3,6 +3,6 @@
 source "$(dirname "$0")/common.sh"
 
 result=$(ALSOFT_DRIVERS=null "$bin/bench" --frames 2 | tail -n 1)
-for figure in start_ms peak_rss_mb full_board home leaderboard; do
+for figure in start_ms peak_rss_mb full_board offline_board pending_at_start home leaderboard; do
   [[ $result == *"\"$figure\":"* ]] || fail "no $figure in: $result"
 done

@@ -32,7 +32,8 @@ double Percentile(std::vector<double> samples, size_t percent) {
 
 Json Measure(const BenchScene& scene, int frames, int replyDelayMs) {
   GameHarness game({.engine = {.window = Window::Def{.offscreen = true}}});
-  const BenchScene::Stir stir = scene.enter(game);
+  Json figures = Json::object();
+  const BenchScene::Stir stir = scene.enter(game, figures);
   game.transport->latencySeconds += replyDelayMs / 1e3;
 
   std::vector<double> logicMs, frameMs;
@@ -49,9 +50,10 @@ Json Measure(const BenchScene& scene, int frames, int replyDelayMs) {
     frameMs.push_back(NowMs() - start);
   }
   for (const std::string& error : game.log.TakeUnhandled()) throw HarnessException(error);
-  return {{"logic_ms_p99", Percentile(logicMs, 99)},
-          {"frame_ms_p50", Percentile(frameMs, 50)},
-          {"frame_ms_p99", Percentile(frameMs, 99)}};
+  figures.update({{"logic_ms_p99", Percentile(logicMs, 99)},
+                  {"frame_ms_p50", Percentile(frameMs, 50)},
+                  {"frame_ms_p99", Percentile(frameMs, 99)}});
+  return figures;
 }
 
 double PeakMemoryMb() {
@@ -64,7 +66,7 @@ double PeakMemoryMb() {
 
 int main(int argc, char** argv) {
   int frames = 900, replyDelayMs = 0;
-  CommandLine commandLine("bench", "time start-up and three busy scenes; the last line is JSON");
+  CommandLine commandLine("bench", "time start-up and four busy scenes; the last line is JSON");
   commandLine.AddInteger("--frames", "the frames to time in each scene (900)", frames, 1, 1'000'000);
   commandLine.AddInteger("--reply-delay", "milliseconds by which replies are held up in the scenes (0)",
                          replyDelayMs, 0, 9000);

@@ -2,8 +2,11 @@
 
 #include "content/models/item_models.h"
 #include "gameplay/board/merge_area.h"
+#include "gameplay/day/merge_system.h"
 #include "gameplay/day/order_creator.h"
+#include "kit/backend/nakama_system.h"
 #include "platform/core/random.h"
+#include "platform/core/scheduler.h"
 #include "platform/physics/rigid_body.h"
 #include "support/other_player.h"
 #include "support/saved_day.h"
@@ -14,13 +17,20 @@ using namespace Client;
 
 namespace {
 
-// Fifty items that never come to rest.
-BenchScene::Stir FullBoard(GameHarness& game) {
-  constexpr int kLateDay = 55, kItems = 50, kFramesBetweenShoves = 25;
+constexpr int kItems = 50;
+
+// Fifty items on a late day.
+void ShowFullBoard(GameHarness& game) {
+  constexpr int kLateDay = 55;
   game.LaunchToMenu(kLateDay);
   const DayRef day = OrderCreator().GetCurrentDayInfo(kLateDay);
   for (int i = 0; i < kItems; ++i) day->itemIdsOnScene.push_back(ItemIds()[i % ItemIds().size()]);
   ResumeDay(game, *day);
+}
+
+// Keeps the items from ever coming to rest.
+BenchScene::Stir Shoving(GameHarness& game) {
+  constexpr int kFramesBetweenShoves = 25;
   return [&board = game.WaitForView<MergeArea>(), random = RandomStream(1)](int frame) mutable {
     for (int i = frame % kFramesBetweenShoves; i < kItems; i += kFramesBetweenShoves)
       board.itemsOnScene().at(i)->Object().Get<RigidBody>()->velocity +=
@@ -28,8 +38,33 @@ BenchScene::Stir FullBoard(GameHarness& game) {
   };
 }
 
+BenchScene::Stir FullBoard(GameHarness& game, Json&) {
+  ShowFullBoard(game);
+  return Shoving(game);
+}
+
+// The full board while the backend answers nothing: what was sold so far waits to be sent, and each sale
+// adds its payment and the day's save, as a delivery does.
+BenchScene::Stir OfflineBoard(GameHarness& game, Json& figures) {
+  constexpr int kEarlierSales = 300, kFramesPerSale = 60, kPrize = 10;
+  ShowFullBoard(game);
+  game.transport->hook = [](const Nakama::HttpRequest&) {
+    return InProcessTransport::Fault{.swallow = true};
+  };
+  MergeSystem& merge = *game.Coordinator().mergeSystem;
+  Day& day = *merge.GetDay();
+  for (int sale = 0; sale < kEarlierSales; ++sale) merge.PayAndSave(day, kPrize, MergeSystem::Earning::Sale);
+  figures["pending_at_start"] = game.Coordinator().nakamaSystem->Writes().Pending().size();
+  // Within the frame, as a tap would.
+  return [&, shove = Shoving(game)](int frame) {
+    shove(frame);
+    if (frame % kFramesPerSale == 0)
+      Scheduler::Get().After(0, [&] { merge.PayAndSave(day, kPrize, MergeSystem::Earning::Sale); });
+  };
+}
+
 // With the first restaurant fully restored.
-BenchScene::Stir Home(GameHarness& game) {
+BenchScene::Stir Home(GameHarness& game, Json&) {
   constexpr int kSteps = 8;
   game.LaunchToMenu(12);
   for (int step = 0; step < kSteps; ++step) {
@@ -41,7 +76,7 @@ BenchScene::Stir Home(GameHarness& game) {
 }
 
 // A hundred rows, flung down and up again.
-BenchScene::Stir Leaderboard(GameHarness& game) {
+BenchScene::Stir Leaderboard(GameHarness& game, Json&) {
   constexpr int kRows = 100, kFramesPerFling = 40, kFlingFrames = 10, kFlingsEachWay = 6;
   for (int i = 1; i < kRows; ++i)
     OtherPlayer(game, "Chef number " + std::to_string(i),
@@ -66,8 +101,10 @@ BenchScene::Stir Leaderboard(GameHarness& game) {
 }  // namespace
 
 std::span<const BenchScene> BenchScenes() {
-  static constexpr BenchScene kScenes[] = {
-      {"full_board", FullBoard}, {"home", Home}, {"leaderboard", Leaderboard}};
+  static constexpr BenchScene kScenes[] = {{"full_board", FullBoard},
+                                           {"offline_board", OfflineBoard},
+                                           {"home", Home},
+                                           {"leaderboard", Leaderboard}};
   return kScenes;
 }
 

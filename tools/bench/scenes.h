@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/core/json.h"
 #include "support/game_harness.h"
 
 namespace Vorne::Testing {
@@ -11,8 +12,8 @@ struct BenchScene {
   using Stir = std::function<void(int frame)>;
 
   const char* name;
-  // Takes a game that has not been launched to the scene.
-  Stir (*enter)(GameHarness& game);
+  // Takes a game that has not been launched to the scene. What it tells of the scene goes in `figures`.
+  Stir (*enter)(GameHarness& game, Json& figures);
 };
 
 std::span<const BenchScene> BenchScenes();

@@ -120,8 +120,16 @@ void GameCoordinator::RegisterOnlineSystems() {
       Constants::TEAM_LEADERBOARD_GLOBAL_ID, Constants::TEAM_LEADERBOARD_REGION_ID()};
 
   dataSystem = Register<DataSystem>(*systems);
-  nakamaSystem =
-      Register<Roz::NakamaSystem>(*systems, logger, "https", env.host, env.port, env.key, sessionProvider);
+  nakamaSystem = Register<Roz::NakamaSystem>(*systems, logger, "https", env.host, env.port, env.key,
+                                             sessionProvider, KeepSession);
+  // The writes still reach the backend, but a game that closes now loses those not yet acknowledged.
+  cannotKeep_ = nakamaSystem->Writes().CannotKeep.Subscribe([] {
+    ShowNotice({.title = "No Room Left",
+                .message = "This device has no room to keep your progress. Free up some space, so that "
+                           "nothing is lost when the game closes.",
+                .size = {{1200, 700}},
+                .sortingOrder = 99});
+  });
   teamNakamaSystem = Register<Roz::TeamNakamaSystem>(*systems, nakamaSystem);
   economyNakamaSystem = Register<Roz::EconomyNakamaSystem>(*systems, nakamaSystem);
   // The wallet's views follow what the economy learns by itself: kept writes that land, and late purchases.

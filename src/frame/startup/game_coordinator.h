@@ -102,6 +102,7 @@ class GameCoordinator : public Component {
   void DropServiceObjects();
 
   std::vector<Handle<SceneObject>> serviceObjects_;
+  Subscription cannotKeep_;
   std::shared_ptr<Client::ReminderSystem> reminderSystem_;
   std::shared_ptr<Client::FtueSystem> ftueSystem_;
   Subscription walletChanges_;

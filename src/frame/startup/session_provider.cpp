@@ -35,10 +35,13 @@ Task<Nakama::SessionRef> RestoreOrSignIn(Nakama::Client& client, std::string dev
     if (co_await IsHonoured(client, stored)) co_return stored;
   }
 
-  const Nakama::SessionRef session = co_await client.AuthenticateDeviceAsync(deviceId);
-  secrets.SetString(Constants::PP_KEY_AUTHTOKEN, session->AuthToken());
-  secrets.SetString(Constants::PP_KEY_REFRESHTOKEN, session->RefreshToken());
-  co_return session;
+  co_return co_await client.AuthenticateDeviceAsync(deviceId);
+}
+
+void KeepSession(const Nakama::Session& session) {
+  ProtectedStorage& secrets = ProtectedStorage::Get();
+  secrets.SetString(Constants::PP_KEY_AUTHTOKEN, session.AuthToken());
+  secrets.SetString(Constants::PP_KEY_REFRESHTOKEN, session.RefreshToken());
 }
 
 }  // namespace Vorne::Client

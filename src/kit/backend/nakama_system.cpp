@@ -33,11 +33,12 @@ Task<Nakama::SessionRef> DefaultAuthorizerFunc(Nakama::Client& client) {
 }
 
 NakamaSystem::NakamaSystem(LoggerRef logger, std::string scheme, std::string host, int port,
-                           std::string serverKey, AuthorizerFunc authorizer)
+                           std::string serverKey, AuthorizerFunc authorizer, SessionKeeperFunc keepSession)
     : logger_(std::move(logger)),
       client_(
           std::make_shared<Nakama::Client>(std::move(scheme), std::move(host), port, std::move(serverKey))),
-      authorizer_(authorizer ? std::move(authorizer) : DefaultAuthorizerFunc) {
+      authorizer_(authorizer ? std::move(authorizer) : DefaultAuthorizerFunc),
+      keepSession_(keepSession ? std::move(keepSession) : [](const Nakama::Session&) {}) {
   client_->Logger = std::make_shared<NakamaLogger>(logger_);
   // Without a profile, as in a bare kit, they are kept in memory only.
   writes_ = std::make_shared<Nakama::PendingWrites>(
@@ -47,11 +48,13 @@ NakamaSystem::NakamaSystem(LoggerRef logger, std::string scheme, std::string hos
 Task<> NakamaSystem::InitializeAsync() {
   if (initialized_) co_return;
   session_ = co_await Authorize(authorizer_, *client_);
+  keepSession_(*session_);
   // A server that was restarted has forgotten the session, and the provider signs in anew. Not before: the
   // provider itself may try stored tokens that the server refuses.
   client_->SignInAgain = [authorizer = authorizer_](Nakama::Client& client) {
     return Authorize(authorizer, client);
   };
+  signedInAgain_ = client_->SignedInAgain.Subscribe(keepSession_);
   co_await RefreshAsync();
   writes_->Start([self = weak_from_this()]() -> Nakama::SessionRef {
     const auto nakama = self.lock();

@@ -12,6 +12,9 @@ namespace Vorne::Roz {
 using AuthorizerFunc = std::function<Task<Nakama::SessionRef>(Nakama::Client& client)>;
 // Signs in with a fresh custom id, so every start makes a new anonymous account.
 Task<Nakama::SessionRef> DefaultAuthorizerFunc(Nakama::Client& client);
+// Stores the tokens of a session that was accepted for the player: the first, and each that signing in
+// again gave for that same player.
+using SessionKeeperFunc = std::function<void(const Nakama::Session& session)>;
 
 // The connection to the backend: its client, the player's session and account, and its analytics events.
 class NakamaSystem final : public IInitializeSystem,
@@ -23,7 +26,7 @@ class NakamaSystem final : public IInitializeSystem,
   static constexpr char RpcIdRateApp[] = "Vorne.Roz.NakamaSystem.RateAppAsync";
 
   NakamaSystem(LoggerRef logger, std::string scheme, std::string host, int port, std::string serverKey,
-               AuthorizerFunc authorizer = {});
+               AuthorizerFunc authorizer = {}, SessionKeeperFunc keepSession = {});
 
   std::string Name() const override { return "NakamaSystem"; }
   bool IsInitialized() const { return initialized_; }
@@ -61,6 +64,8 @@ class NakamaSystem final : public IInitializeSystem,
   std::shared_ptr<Nakama::Client> client_;
   std::shared_ptr<Nakama::PendingWrites> writes_;
   AuthorizerFunc authorizer_;
+  SessionKeeperFunc keepSession_;
+  Subscription signedInAgain_;
   Nakama::SessionRef session_;
   std::shared_ptr<const Nakama::ApiAccount> account_;
   bool initialized_ = false;

@@ -115,6 +115,13 @@ ApiResponseException ErrorOf(const HttpResponse& response) {
 
 std::string Body(const char* key, const Json& value) { return ToJsonText(Json::object({{key, value}})); }
 
+// FNV-1a: the same text gives the same name on every device and in every build.
+std::string Fingerprint(std::string_view text) {
+  uint64_t hash = 14695981039346656037u;
+  for (const char byte : text) hash = (hash ^ uint8_t(byte)) * 1099511628211u;
+  return fmt::format("{:016x}", hash);
+}
+
 Target SignIn(const std::string& provider, const std::string& username, bool create) {
   return Target("/v2/account/authenticate/{}", provider).Flag("create", create).Text("username", username);
 }
@@ -125,7 +132,8 @@ Client::Client(std::string scheme, std::string host, int port, std::string serve
     : scheme_(std::move(scheme)),
       host_(std::move(host)),
       port_(port),
-      basicAuthorization_("Basic " + EncodeBase64(serverKey + ":")) {}
+      basicAuthorization_("Basic " + EncodeBase64(serverKey + ":")),
+      server_(fmt::format("{}://{}#{}", scheme_, host_, Fingerprint(serverKey))) {}
 
 Task<HttpResponse> Client::Send(Call call, std::string authorization) {
   HttpResponse response = co_await Transport::Get().Send({.scheme = scheme_,
@@ -203,11 +211,12 @@ Task<> Client::SignInInstead(SessionRef session, ApiResponseException refusal) {
   signingInAgain_ = false;
   if (!fresh || fresh->UserId() != session->UserId()) {
     if (Logger)
-      Logger->WarnFormat("Signing in again gave another player than {0}.",
-                         fmt::make_format_args(session->UserId()));
+      Logger->ErrorFormat("Signing in again gave another player than {0}.",
+                          fmt::make_format_args(session->UserId()));
     throw refusal;
   }
   session->TakeTokensOf(*fresh);
+  SignedInAgain.Raise(*session);
   if (Logger)
     Logger->InfoFormat("The session of {0} was refused, and the player signed in again.",
                        fmt::make_format_args(session->UserId()));

@@ -42,10 +42,16 @@ class Client : public std::enable_shared_from_this<Client> {
 
   Client(std::string scheme, std::string host, int port, std::string serverKey);
 
+  // Names the server, for what must reach it and no other: its host and a fingerprint of its key. The port is
+  // left out, as the built-in backend listens on a new one at every start.
+  const std::string& Server() const { return server_; }
+
   std::shared_ptr<ILogger> Logger;
   // Signs the player in afresh; set by the owner, which knows how. A session that it gives for another user
   // is refused. While it runs no refused refresh signs in again, so that its own calls cannot recurse.
   std::function<Task<SessionRef>(Client& client)> SignInAgain;
+  // Raised once a session that `SignInAgain` gave was accepted: it is the same player's.
+  Event<const Session&> SignedInAgain;
   // Raised at each successful reply, before its caller reads it: whoever holds something back while the
   // backend is out of reach learns here that it answers again.
   Event<> Answered;
@@ -116,6 +122,7 @@ class Client : public std::enable_shared_from_this<Client> {
   std::string scheme_, host_;
   int port_;
   std::string basicAuthorization_;
+  std::string server_;
   bool signingInAgain_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/backend/pending_writes.h"
 
-#include "platform/core/files.h"
+#include "platform/core/clock.h"
 #include "platform/core/json.h"
 #include "platform/core/json_reader.h"
 
@@ -9,24 +9,29 @@ namespace Vorne::Nakama {
 namespace {
 
 constexpr const char* kKindNames[] = {"rpc", "storage", "score"};
+constexpr const char *kWritePrefix = "write-", *kVersionPrefix = "version-";
+// Joins the parts of a name; it appears in none of them.
+constexpr char kSeparator = '\x1f';
 
 struct KeptWrite {
-  std::string kind, target, key, body, lane;
-  int64_t score = 0;
+  std::string kind, target, key, body, lane, player, server;
+  int64_t score = 0, number = 0;
+  std::optional<int64_t> madeAt;
 };
 
 void ReadMembers(const JsonReader& read, KeptWrite& write) {
   read("kind", write.kind)("target", write.target)("key", write.key)("body", write.body);
-  read("score", write.score)("lane", write.lane);
+  read("score", write.score)("lane", write.lane)("player", write.player)("server", write.server);
+  read("made_at", write.madeAt)("number", write.number);
 }
 
-struct KeptFile {
-  std::vector<KeptWrite> writes;
-  std::map<std::string, std::string> versions;
+struct KeptVersion {
+  std::string player, server, collection, key, version;
 };
 
-void ReadMembers(const JsonReader& read, KeptFile& file) {
-  read("writes", file.writes)("versions", file.versions);
+void ReadMembers(const JsonReader& read, KeptVersion& version) {
+  read("player", version.player)("server", version.server)("collection", version.collection);
+  read("key", version.key)("version", version.version);
 }
 
 std::optional<PendingWrite::Kind> KindNamed(const std::string& name) {
@@ -35,9 +40,73 @@ std::optional<PendingWrite::Kind> KindNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::string AddressOf(const std::string& collection, const std::string& key) {
-  return collection + "/" + key;
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (const std::string_view part : parts) (joined += part) += kSeparator;
+  return joined;
 }
+
+std::string WriteKey(uint64_t number) { return kWritePrefix + std::to_string(number); }
+
+std::string TextOf(const PendingWrite& write, uint64_t number) {
+  return ToJsonText({{"kind", kKindNames[int(write.kind)]},
+                     {"target", write.target},
+                     {"key", write.key},
+                     {"body", write.body},
+                     {"score", write.score},
+                     {"lane", write.lane},
+                     {"player", write.player},
+                     {"server", write.server},
+                     {"made_at", int64_t(write.madeAt)},
+                     {"number", number}});
+}
+
+// An earlier version kept every write in one object, in the order added, for nobody in particular. Answers
+// how many of its entries could not be read.
+int ReadOlderFile(const std::string& text, std::vector<KeptWrite>& writes,
+                  std::vector<KeptVersion>& versions) {
+  const std::optional<Json> older = TryParseJson(text);
+  if (!older || !older->is_object() || !older->contains("writes") || !older->at("writes").is_array())
+    return 1;
+  int unreadable = 0;
+  for (const Json& write : older->at("writes")) {
+    try {
+      writes.push_back(JsonReader::Parse<KeptWrite>(ToJsonText(write)));
+      writes.back().number = int64_t(writes.size());
+    } catch (const FormatException&) {
+      ++unreadable;
+    }
+  }
+  // By "collection/key".
+  if (const auto known = older->find("versions"); known != older->end() && known->is_object())
+    for (const auto& [address, version] : known->items())
+      if (const size_t slash = address.find('/'); slash != std::string::npos && version.is_string())
+        versions.push_back({"", "", address.substr(0, slash), address.substr(slash + 1), version});
+  return unreadable;
+}
+
+// Nothing for an entry of a kind that this version does not know.
+std::optional<PendingWrite> WriteOf(KeptWrite kept, double now) {
+  const auto kind = KindNamed(kept.kind);
+  if (!kind) return std::nullopt;
+  // An earlier version kept no time; such a write counts from now.
+  return PendingWrite{*kind,
+                      std::move(kept.target),
+                      std::move(kept.key),
+                      std::move(kept.body),
+                      kept.score,
+                      std::move(kept.lane),
+                      std::move(kept.player),
+                      std::move(kept.server),
+                      kept.madeAt ? double(*kept.madeAt) : now};
+}
+
+bool IsSameObject(const PendingWrite& write, const PendingWrite& other) {
+  return write.kind == PendingWrite::Kind::Storage && other.kind == PendingWrite::Kind::Storage &&
+         write.target == other.target && write.key == other.key;
+}
+
+double Now() { return Clock::Get().UnixSeconds(); }
 
 // A refusal that no repeat can turn into success. A 401 outlived a sign-in, which may work later, and 408
 // and 429 ask for patience.
@@ -70,45 +139,110 @@ PendingWrites::PendingWrites(std::shared_ptr<Client> client, std::string path)
   Load();
 }
 
+PendingWrites::~PendingWrites() = default;
+
 void PendingWrites::Load() {
   if (path_.empty()) return;
-  const auto text = ReadFile(path_);
-  if (!text) return;
-  KeptFile kept;
-  try {
-    kept = JsonReader::Parse<KeptFile>(*text);
-  } catch (const FormatException& error) {
-    if (client_->Logger)
-      client_->Logger->WarnFormat("The pending writes cannot be read: {0}",
-                                  fmt::make_format_args(error.what()));
-    return;
+  std::vector<PendingWrite> writes = ReadJournal();
+
+  // Only the newest write of an object need land.
+  const auto objectOf = [](const PendingWrite& write) {
+    return Joined({write.player, write.server, write.lane, write.target, write.key});
+  };
+  std::map<std::string, size_t> newest;
+  for (size_t i = 0; i < writes.size(); ++i)
+    if (writes[i].kind == PendingWrite::Kind::Storage) newest[objectOf(writes[i])] = i;
+  Journal::Records records;
+  for (const auto& [object, version] : versions_) records[VersionKey(object)] = VersionText(object, version);
+  for (size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i].kind == PendingWrite::Kind::Storage && newest[objectOf(writes[i])] != i) continue;
+    const uint64_t number = nextNumber_++;
+    records[WriteKey(number)] = TextOf(writes[i], number);
+    Enter(std::move(writes[i]), number);
   }
-  versions_ = std::move(kept.versions);
-  for (KeptWrite& write : kept.writes)
-    if (const auto kind = KindNamed(write.kind))
-      lanes_[write.lane].entries.push_back({{*kind, std::move(write.target), std::move(write.key),
-                                             std::move(write.body), write.score, write.lane},
-                                            nextNumber_++});
+  journal_ = std::make_unique<Journal>(path_, std::move(records), [this](bool kept) { OnKeeping(kept); });
 }
 
-// Oldest first within each lane, which is all that order means here.
-void PendingWrites::Keep() const {
-  if (path_.empty()) return;
-  Json writes = Json::array();
-  for (const PendingWrite& write : Pending())
-    writes.push_back({{"kind", kKindNames[int(write.kind)]},
-                      {"target", write.target},
-                      {"key", write.key},
-                      {"body", write.body},
-                      {"score", write.score},
-                      {"lane", write.lane}});
-  WriteFileAtomically(path_, ToJsonText({{"writes", writes}, {"versions", versions_}}));
+std::vector<PendingWrite> PendingWrites::ReadJournal() {
+  const Journal::Contents contents = Journal::Read(path_);
+  int unreadable = contents.unreadableLines;
+  std::vector<KeptWrite> kept;
+  std::vector<KeptVersion> versions;
+  if (contents.foreign) unreadable += ReadOlderFile(*contents.foreign, kept, versions);
+  for (const auto& [key, value] : contents.records) {
+    try {
+      if (key.starts_with(kVersionPrefix))
+        versions.push_back(JsonReader::Parse<KeptVersion>(value));
+      else if (key.starts_with(kWritePrefix))
+        kept.push_back(JsonReader::Parse<KeptWrite>(value));
+      else
+        ++unreadable;
+    } catch (const FormatException&) {
+      ++unreadable;
+    }
+  }
+  for (KeptVersion& version : versions)
+    versions_[{version.player, version.server, version.collection, version.key}] = version.version;
+
+  std::ranges::stable_sort(kept, {}, &KeptWrite::number);
+  std::vector<PendingWrite> writes;
+  const double now = Now();
+  for (KeptWrite& write : kept) {
+    if (auto known = WriteOf(std::move(write), now))
+      writes.push_back(std::move(*known));
+    else
+      ++unreadable;
+  }
+  if (unreadable == 0) return writes;
+  const std::string movedTo = Journal::MoveAside(path_);
+  if (client_->Logger)
+    client_->Logger->ErrorFormat(
+        "The pending writes were not all readable: {0} entries were not, and the {1} that were are kept. "
+        "The file was moved to {2}.",
+        fmt::make_format_args(unreadable, writes.size(), movedTo.empty() ? "nowhere" : movedTo));
+  return writes;
+}
+
+void PendingWrites::Enter(PendingWrite write, uint64_t number) {
+  const std::string id = Joined({write.player, write.server, write.lane});
+  auto [found, made] = lanes_.try_emplace(id, Lane{write.player, write.server, write.lane});
+  found->second.entries.push_back({std::move(write), number});
+}
+
+void PendingWrites::Keep(const Entry& entry) {
+  if (journal_)
+    journal_->Put(WriteKey(entry.number),
+                  [write = entry.write, number = entry.number] { return TextOf(write, number); });
+}
+
+void PendingWrites::OnKeeping(bool kept) {
+  if (kept || std::exchange(toldCannotKeep_, true)) return;
+  if (client_->Logger)
+    client_->Logger->ErrorFormat("The pending writes cannot be kept in {0}; they are sent all the same.",
+                                 fmt::make_format_args(path_));
+  CannotKeep.Raise();
+}
+
+std::string PendingWrites::Player() const {
+  const SessionRef session = session_ ? session_() : nullptr;
+  return session ? session->UserId() : "";
+}
+
+bool PendingWrites::IsTheSessions(const Lane& lane) const {
+  if (!session_) return lane.player.empty();
+  const std::string player = Player();
+  return !player.empty() && lane.player == player && lane.server == client_->Server();
+}
+
+std::string PendingWrites::LaneOf(const std::string& name) const {
+  return session_ ? Joined({Player(), client_->Server(), name}) : Joined({"", "", name});
 }
 
 std::vector<PendingWrite> PendingWrites::Pending() const {
   std::vector<const Entry*> entries;
-  for (const auto& [name, lane] : lanes_)
-    for (const Entry& entry : lane.entries) entries.push_back(&entry);
+  for (const auto& [id, lane] : lanes_)
+    if (!session_ || IsTheSessions(lane))
+      for (const Entry& entry : lane.entries) entries.push_back(&entry);
   std::ranges::sort(entries, {}, &Entry::number);
   std::vector<PendingWrite> writes;
   for (const Entry* entry : entries) writes.push_back(entry->write);
@@ -116,26 +250,74 @@ std::vector<PendingWrite> PendingWrites::Pending() const {
 }
 
 bool PendingWrites::HasPending(const std::string& lane) const {
-  const auto found = lanes_.find(lane);
+  const auto found = lanes_.find(LaneOf(lane));
   return found != lanes_.end() && !found->second.entries.empty();
 }
 
 void PendingWrites::Start(std::function<SessionRef()> session) {
   session_ = std::move(session);
-  for (const auto& [name, lane] : lanes_)
-    if (!lane.entries.empty()) Wake(name);
+  const std::string player = Player();
+  // Writes that name nobody were made before there was a player to name.
+  for (auto lane = lanes_.begin(); lane != lanes_.end();) {
+    if (!lane->second.player.empty()) {
+      ++lane;
+      continue;
+    }
+    for (Entry& entry : lane->second.entries) {
+      entry.write.player = player;
+      entry.write.server = client_->Server();
+      Keep(entry);
+      Enter(std::move(entry.write), entry.number);
+    }
+    lane = lanes_.erase(lane);
+  }
+  for (auto known = versions_.begin(); known != versions_.end();) {
+    if (!known->first.player.empty()) {
+      ++known;
+      continue;
+    }
+    const StoredObject own{player, client_->Server(), known->first.collection, known->first.key};
+    if (!versions_.contains(own)) KeepVersion(own, known->second);
+    known = versions_.erase(known);
+  }
+  for (const auto& [id, lane] : lanes_)
+    if (IsTheSessions(lane) && !lane.entries.empty()) Wake(id);
 }
 
 std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writes) {
   std::vector<Task<std::string>> outcomes;
+  std::vector<std::string> added;
+  const std::string player = Player();
   for (PendingWrite& write : writes) {
+    if (write.player.empty()) write.player = player;
+    if (write.server.empty() && !write.player.empty()) write.server = client_->Server();
+    if (write.madeAt == 0) write.madeAt = Now();
     const uint64_t number = nextNumber_++;
-    outcomes.push_back(outcomes_[number].GetTask());
-    lanes_[write.lane].entries.push_back({std::move(write), number});
+    outcomes.push_back(outcomes_[number].emplace_back().GetTask());
+    const std::string id = Joined({write.player, write.server, write.lane});
+    if (const auto lane = lanes_.find(id); lane != lanes_.end()) {
+      // The write on its way stays; one that waits gives way to this newer one of its object.
+      auto& entries = lane->second.entries;
+      auto entry = entries.begin() + std::min<ptrdiff_t>(lane->second.attempting ? 1 : 0, entries.size());
+      while (entry != entries.end())
+        if (IsSameObject(entry->write, write)) {
+          auto replaced = outcomes_.extract(entry->number);
+          if (!replaced.empty())
+            for (auto& outcome : replaced.mapped()) outcomes_[number].push_back(std::move(outcome));
+          if (journal_) journal_->Drop(WriteKey(entry->number));
+          entry = entries.erase(entry);
+        } else {
+          ++entry;
+        }
+    }
+    Enter(std::move(write), number);
+    Keep(lanes_[id].entries.back());
+    if (std::ranges::find(added, id) == added.end()) added.push_back(id);
   }
-  Keep();
-  for (const auto& [name, lane] : lanes_)
-    if (!lane.entries.empty()) Wake(name);
+  for (const std::string& id : added) {
+    Lane& lane = lanes_[id];
+    if (session_ && IsTheSessions(lane) && !lane.sending) Send(id);
+  }
   return outcomes;
 }
 
@@ -146,51 +328,88 @@ Task<std::string> PendingWrites::Add(PendingWrite write) {
 Task<> PendingWrites::SendNow(std::vector<std::string> lanes) {
   if (!session_) throw InvalidOperationException("The pending writes cannot be sent before a sign-in.");
   if (lanes.empty())
-    for (const auto& [name, lane] : lanes_) lanes.push_back(name);
+    for (const auto& [id, lane] : lanes_)
+      if (IsTheSessions(lane)) lanes.push_back(lane.name);
   std::vector<Task<>> landed;
   for (const std::string& name : lanes) {
-    Lane& lane = lanes_[name];
-    if (lane.entries.empty()) continue;
-    landed.push_back(lane.waiters.emplace_back().GetTask());
-    Wake(name);
+    const auto found = lanes_.find(LaneOf(name));
+    if (found == lanes_.end() || found->second.entries.empty()) continue;
+    landed.push_back(found->second.waiters.emplace_back().GetTask());
+    Wake(found->first);
   }
   co_await WhenAll(std::move(landed));
 }
 
 void PendingWrites::KnowVersion(const std::string& collection, const std::string& key,
                                 const std::string& version) {
-  versions_[AddressOf(collection, key)] = version.empty() ? "*" : version;
+  KeepVersion({Player(), client_->Server(), collection, key}, version.empty() ? "*" : version);
+}
+
+std::string PendingWrites::VersionKey(const StoredObject& object) {
+  return kVersionPrefix + Joined({object.player, object.server, object.collection, object.key});
+}
+
+std::string PendingWrites::VersionText(const StoredObject& object, const std::string& version) {
+  return ToJsonText({{"player", object.player},
+                     {"server", object.server},
+                     {"collection", object.collection},
+                     {"key", object.key},
+                     {"version", version}});
+}
+
+void PendingWrites::KeepVersion(const StoredObject& object, const std::string& version) {
+  std::string& known = versions_[object];
+  if (known == version) return;
+  known = version;
+  if (journal_) journal_->Put(VersionKey(object), [object, version] { return VersionText(object, version); });
 }
 
 // A lane that waits out a pause tries again at once.
-void PendingWrites::Wake(const std::string& name) {
+void PendingWrites::Wake(const std::string& id) {
   if (!session_) return;
-  Lane& lane = lanes_[name];
+  Lane& lane = lanes_[id];
   if (lane.sending)
     lane.pause.Cancel();
   else
-    Send(name);
+    Send(id);
 }
 
-Task<> PendingWrites::Send(std::string name) {
-  Lane& lane = lanes_[name];
+Task<> PendingWrites::Send(std::string id) {
+  Lane& lane = lanes_[id];
   lane.sending = true;
   double pause = kFirstPauseSeconds;
-  while (!lane.entries.empty()) {
+  // Another player's session, as after a sign-in that changed the account, leaves the lane to wait for its
+  // own.
+  while (!lane.entries.empty() && IsTheSessions(lane)) {
+    // A copy: a newer write of another object may take the place of one behind it meanwhile.
+    const PendingWrite write = lane.entries.front().write;
+    if (write.kind == PendingWrite::Kind::Rpc && Now() - write.madeAt > kLongestKeptSeconds) {
+      if (client_->Logger)
+        client_->Logger->ErrorFormat(
+            "A write to {0} was kept longer than the backend remembers its key, and is dropped.",
+            fmt::make_format_args(write.target));
+      Settle(id, std::nullopt,
+             std::make_exception_ptr(InvalidOperationException("The write was kept too long to be sent.")));
+      continue;
+    }
     std::exception_ptr failure;
     try {
-      Settle(name, co_await Attempt(lane.entries.front().write), nullptr);
+      lane.attempting = true;
+      std::string reply = co_await Attempt(write);
+      lane.attempting = false;
+      Settle(id, std::move(reply), nullptr);
       pause = kFirstPauseSeconds;
       continue;
     } catch (...) {
       failure = std::current_exception();
     }
+    lane.attempting = false;
     if (WillNeverLand(failure)) {
       if (client_->Logger)
         client_->Logger->ErrorFormat(
             "A write to {0} was refused, and is dropped: {1}",
             fmt::make_format_args(lane.entries.front().write.target, Describe(failure)));
-      Settle(name, std::nullopt, failure);
+      Settle(id, std::nullopt, failure);
       continue;
     }
     for (const auto& waiter : std::exchange(lane.waiters, {})) waiter.SetException(failure);
@@ -220,14 +439,14 @@ Task<std::string> PendingWrites::Attempt(const PendingWrite& write) {
 // When the version clashes, another write of the object landed first: perhaps this very one, whose reply
 // was lost. The stored value then tells which to keep.
 Task<std::string> PendingWrites::WriteObject(PendingWrite write) {
-  const std::string address = AddressOf(write.target, write.key);
+  const StoredObject object{write.player, write.server, write.target, write.key};
   for (int clashes = 0;;) {
-    const auto known = versions_.find(address);
+    const auto known = versions_.find(object);
     const std::string version = known == versions_.end() ? "" : known->second;
     try {
       const ApiStorageObjectAcks acks = co_await client_->WriteStorageObjectsAsync(
           session_(), {{write.target, write.key, write.body, 1, 1, version}});
-      if (!acks.Acks.empty()) versions_[address] = acks.Acks.front().Version;
+      if (!acks.Acks.empty()) KeepVersion(object, acks.Acks.front().Version);
       co_return "";
     } catch (const ApiResponseException& refusal) {
       const bool clash = !version.empty() && refusal.StatusCode == HttpStatus::kBadRequest &&
@@ -238,28 +457,28 @@ Task<std::string> PendingWrites::WriteObject(PendingWrite write) {
     const ApiStorageObjects stored =
         co_await client_->ReadStorageObjectsAsync(session, {{write.target, write.key, session->UserId()}});
     if (stored.Objects.empty()) {
-      versions_[address] = "*";
+      KeepVersion(object, "*");
       continue;
     }
-    versions_[address] = stored.Objects.front().Version;
+    KeepVersion(object, stored.Objects.front().Version);
     if (KeepsStored && KeepsStored(write, stored.Objects.front().Value)) co_return "";
   }
 }
 
-void PendingWrites::Settle(const std::string& name, std::optional<std::string> reply,
+void PendingWrites::Settle(const std::string& id, std::optional<std::string> reply,
                            std::exception_ptr refusal) {
-  Lane& lane = lanes_[name];
+  Lane& lane = lanes_[id];
   const Entry entry = std::move(lane.entries.front());
   lane.entries.pop_front();
-  Keep();
+  if (journal_) journal_->Drop(WriteKey(entry.number));
   if (reply) Landed.Raise(entry.write, *reply);
-  const uint64_t number = entry.number;
-  auto outcome = outcomes_.extract(number);
+  auto outcome = outcomes_.extract(entry.number);
   if (outcome.empty()) return;
-  if (reply)
-    outcome.mapped().SetResult(std::move(*reply));
-  else
-    outcome.mapped().SetException(refusal);
+  for (const auto& waiting : outcome.mapped())
+    if (reply)
+      waiting.SetResult(*reply);
+    else
+      waiting.SetException(refusal);
 }
 
 }  // namespace Vorne::Nakama

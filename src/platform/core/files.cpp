@@ -34,7 +34,11 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
   written = written && fsync(file) == 0 && rename(draft.c_str(), path.c_str()) == 0;
   const int cause = errno;
   if (file >= 0) close(file);
-  if (!written) throw Exception("Cannot write " + path + ": " + std::strerror(cause), "IOException");
+  if (!written) {
+    // A draft left on a full disk would take the room that the next attempt needs.
+    unlink(draft.c_str());
+    throw Exception("Cannot write " + path + ": " + std::strerror(cause), "IOException");
+  }
 }
 
 void MakeOwnFolder(const std::string& path) {

@@ -4,16 +4,39 @@
 
 namespace Vorne {
 
-std::optional<Json> TryParseJson(std::string_view text) {
-  // Copying and printing recurse, so unbounded depth would let a peer overflow the stack.
+namespace {
+
+// Copying and printing recurse, so unbounded depth would let a peer overflow the stack. Counted over the
+// text beforehand: the parser's own callback would look through a list's items at the end of each of them.
+bool IsNestedTooDeep(std::string_view text) {
   constexpr int kMaxDepth = 64;
-  bool tooDeep = false;
-  const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-    tooDeep |= depth > kMaxDepth;
-    return !tooDeep;
-  };
-  Json value = Json::parse(text, watchDepth, false);
-  if (tooDeep || value.is_discarded()) return std::nullopt;
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (const char character : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (character == '\\')
+        escaped = true;
+      else if (character == '"')
+        inString = false;
+    } else if (character == '"') {
+      inString = true;
+    } else if (character == '[' || character == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (character == ']' || character == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Json> TryParseJson(std::string_view text) {
+  if (IsNestedTooDeep(text)) return std::nullopt;
+  Json value = Json::parse(text, nullptr, false);
+  if (value.is_discarded()) return std::nullopt;
   return value;
 }
 

@@ -1,0 +1,218 @@
+#include "platform/core/journal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/core/scheduler.h"
+
+namespace Vorne {
+
+namespace {
+
+constexpr const char* kHeader = R"({"journal":1})";
+// A file that could not be written is tried again this often, changes or not.
+constexpr auto kRetryPause = std::chrono::seconds(5);
+// The file is written anew once it holds this many lines for each live record, and some.
+constexpr size_t kLinesPerRecord = 2, kSpareLines = 64;
+
+std::string LineOf(const std::string& key, const std::optional<std::string>& value) {
+  return value ? R"({"put":)" + ToJsonText(key) + R"(,"value":)" + *value + "}\n"
+               : R"({"drop":)" + ToJsonText(key) + "}\n";
+}
+
+// Whether the line was one of the journal's. A value is taken as it stands, unparsed, when the line is in the
+// form that the journal writes.
+bool ReadLine(std::string_view line, Journal::Records& records) {
+  constexpr std::string_view kPut = R"({"put":)", kValue = R"(,"value":)";
+  if (const size_t value = line.find(kValue);
+      line.starts_with(kPut) && line.ends_with('}') && value != std::string_view::npos) {
+    const std::optional<Json> key = TryParseJson(line.substr(kPut.size(), value - kPut.size()));
+    if (key && key->is_string()) {
+      const size_t start = value + kValue.size();
+      records[key->get<std::string>()] = std::string(line.substr(start, line.size() - 1 - start));
+      return true;
+    }
+  }
+  const std::optional<Json> parsed = TryParseJson(line);
+  if (!parsed || !parsed->is_object()) return false;
+  if (const auto put = parsed->find("put"); put != parsed->end() && put->is_string()) {
+    const auto value = parsed->find("value");
+    if (value == parsed->end()) return false;
+    records[put->get<std::string>()] = ToJsonText(*value);
+    return true;
+  }
+  if (const auto drop = parsed->find("drop"); drop != parsed->end() && drop->is_string()) {
+    records.erase(drop->get<std::string>());
+    return true;
+  }
+  return false;
+}
+
+// Beside the file, and taken by nothing else: "pending_writes.spoilt-1800000000.json".
+std::string SpoiltName(const std::string& path) {
+  const std::filesystem::path file(path);
+  const auto seconds = int64_t(Clock::IsRunning() ? Clock::Get().UnixSeconds() : 0);
+  for (int attempt = 1;; ++attempt) {
+    std::string name = file.stem().string() + ".spoilt-" + std::to_string(seconds);
+    if (attempt > 1) name += "-" + std::to_string(attempt);
+    const std::filesystem::path spoilt = file.parent_path() / (name + file.extension().string());
+    if (!std::filesystem::exists(spoilt)) return spoilt.string();
+  }
+}
+
+bool WriteAll(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t count = write(file, text.data(), text.size());
+    if (count > 0)
+      text.remove_prefix(size_t(count));
+    else if (errno != EINTR)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Journal::Contents Journal::Read(const std::string& path) {
+  Contents contents;
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) return contents;
+
+  std::string_view rest = *text;
+  bool headed = false;
+  int lines = 0;
+  while (!rest.empty()) {
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (lines++ == 0 && line == kHeader) {
+      headed = true;
+      continue;
+    }
+    if (!ReadLine(line, contents.records)) ++contents.unreadableLines;
+  }
+  if (!headed && contents.records.empty()) {
+    contents.foreign = *text;
+    contents.unreadableLines = 0;
+  } else if (!headed) {
+    ++contents.unreadableLines;
+  }
+  return contents;
+}
+
+std::string Journal::MoveAside(const std::string& path) {
+  const std::string spoilt = SpoiltName(path);
+  std::error_code error;
+  std::filesystem::rename(path, spoilt, error);
+  return error ? "" : spoilt;
+}
+
+Journal::Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping)
+    : path_(std::move(path)),
+      mailbox_(Scheduler::IsRunning() ? Scheduler::Get().GetMailbox() : nullptr),
+      listener_(std::make_shared<Listener>(std::move(onKeeping))),
+      live_(std::move(records)) {
+  thread_ = std::thread([this] { Run(); });
+}
+
+Journal::~Journal() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_one();
+  thread_.join();
+}
+
+void Journal::Put(std::string key, std::function<std::string()> valueJson) {
+  {
+    std::lock_guard lock(mutex_);
+    changes_.push_back({std::move(key), std::move(valueJson)});
+  }
+  changed_.notify_one();
+}
+
+void Journal::Drop(std::string key) {
+  {
+    std::lock_guard lock(mutex_);
+    changes_.push_back({std::move(key), nullptr});
+  }
+  changed_.notify_one();
+}
+
+void Journal::Run() {
+  Tell(Rewrite());
+  for (;;) {
+    std::vector<Change> changes;
+    bool stopping = false;
+    {
+      std::unique_lock lock(mutex_);
+      const auto due = [&] { return stopping_ || !changes_.empty(); };
+      if (whole_)
+        changed_.wait(lock, due);
+      else
+        changed_.wait_for(lock, kRetryPause, due);
+      changes = std::exchange(changes_, {});
+      stopping = stopping_;
+    }
+    Tell(Write(changes));
+    if (stopping) return;
+  }
+}
+
+bool Journal::Write(const std::vector<Change>& changes) {
+  std::vector<Made> made;
+  for (const Change& change : changes) {
+    made.push_back({change.key, change.valueJson ? std::optional(change.valueJson()) : std::nullopt});
+    if (made.back().value)
+      live_[change.key] = *made.back().value;
+    else
+      live_.erase(change.key);
+  }
+  if (whole_ && lines_ + made.size() <= kLinesPerRecord * live_.size() + kSpareLines && Append(made))
+    return true;
+  return Rewrite();
+}
+
+bool Journal::Append(const std::vector<Made>& changes) {
+  if (changes.empty()) return true;
+  std::string text;
+  for (const Made& change : changes) text += LineOf(change.key, change.value);
+  const int file = open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  const bool written = file >= 0 && WriteAll(file, text) && fdatasync(file) == 0;
+  if (file >= 0) close(file);
+  // A line cut short by a full disk is overwritten by the rewrite that follows.
+  whole_ = written;
+  lines_ += changes.size();
+  return written;
+}
+
+bool Journal::Rewrite() {
+  std::string text = std::string(kHeader) + "\n";
+  for (const auto& [key, value] : live_) text += LineOf(key, value);
+  try {
+    WriteFileAtomically(path_, text);
+  } catch (const Exception&) {
+    whole_ = false;
+    return false;
+  }
+  whole_ = true;
+  lines_ = live_.size();
+  return true;
+}
+
+void Journal::Tell(bool kept) {
+  if (kept == told_ || !mailbox_) return;
+  told_ = kept;
+  Post(*mailbox_, [listener = std::weak_ptr(listener_), kept] {
+    if (const auto alive = listener.lock()) alive->onKeeping(kept);
+  });
+}
+
+}  // namespace Vorne

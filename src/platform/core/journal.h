@@ -1,0 +1,98 @@
+#pragma once
+
+// Records kept in a file, each under a key, without making the caller wait for the disk.
+//
+// The file holds one JSON object a line: a header, then `{"put":KEY,"value":VALUE}` and `{"drop":KEY}`, the
+// later line winning. A thread of the journal's own appends the lines and flushes them to the disk. Once the
+// file holds far more lines than live records, or after a write failed, it writes the file anew from the live
+// records, atomically; a journal that cannot write keeps trying at every change and every few seconds.
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Vorne {
+
+class Mailbox;
+
+class Journal {
+ public:
+  // Key to the value's JSON text.
+  using Records = std::map<std::string, std::string>;
+
+  struct Contents {
+    Records records;
+    // Lines that could not be read, a missing header among them.
+    int unreadableLines = 0;
+    // The whole text, when not one line of it is the journal's: a file of another format, or one that is
+    // spoilt throughout.
+    std::optional<std::string> foreign;
+  };
+
+  // What the file at `path` holds; nothing when there is none. Every line that can be read counts. A value
+  // may have been cut short, and is for the caller to check as it reads it.
+  static Contents Read(const std::string& path);
+  // Renames the file to a name beside it that says it is spoilt, with the time in it, and answers that name;
+  // empty when it cannot.
+  static std::string MoveAside(const std::string& path);
+
+  // Writes the file at `path` anew from `records`, and keeps each change from now on. `onKeeping(false)` is
+  // posted to the main thread when a write fails, and `onKeeping(true)` once the file is whole again.
+  Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping);
+  // Writes out every change made, then ends its thread.
+  ~Journal();
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+
+  // `valueJson` makes the value's JSON text on the journal's thread, so that the caller need not wait for it
+  // either.
+  void Put(std::string key, std::function<std::string()> valueJson);
+  void Drop(std::string key);
+
+ private:
+  // Nothing to make is a drop.
+  struct Change {
+    std::string key;
+    std::function<std::string()> valueJson;
+  };
+  struct Made {
+    std::string key;
+    std::optional<std::string> value;
+  };
+  // What the main thread hears, for as long as the journal lives.
+  struct Listener {
+    std::function<void(bool kept)> onKeeping;
+  };
+
+  void Run();
+  // Answers whether the file now holds every change.
+  bool Write(const std::vector<Change>& changes);
+  bool Append(const std::vector<Made>& changes);
+  bool Rewrite();
+  void Tell(bool kept);
+
+  const std::string path_;
+  std::shared_ptr<Mailbox> mailbox_;
+  std::shared_ptr<Listener> listener_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Change> changes_;
+  bool stopping_ = false;
+
+  // The writer thread's own.
+  Records live_;
+  size_t lines_ = 0;
+  bool whole_ = false;
+  bool told_ = true;
+
+  std::thread thread_;
+};
+
+}  // namespace Vorne

@@ -1,0 +1,313 @@
+// The writes that must land, at the edges of keeping them: a full disk, a spoilt journal, another player, a
+// month away, an offline day and a lane that waits out its pause.
+
+#include <filesystem>
+
+#include "frame/startup/constants.h"
+#include "gameplay/day/day_fixture.h"
+#include "gameplay/day/day_json.h"
+#include "kit/backend/economy_nakama_system.h"
+#include "kit/backend/nakama_system.h"
+#include "platform/backend/client.h"
+#include "platform/backend/pending_writes.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+#include "platform/device/protected_storage.h"
+#include "support/temp_directory.h"
+
+namespace Vorne::Testing {
+
+using namespace Client;
+using Nakama::PendingWrite;
+using Nakama::PendingWrites;
+
+namespace {
+
+const std::string kRoll = "R2A1L3";
+constexpr const char* kGrant = "GrantAsync";
+constexpr double kDaySeconds = 24 * 60 * 60;
+
+class KeptWrites : public DayFixture {
+ protected:
+  std::string JournalPath() const { return game.profile.PathOf("pending_writes.json"); }
+
+  void ResumeWithReadyOrders(size_t count, int number = 3) {
+    Resume(MakeDay(number, std::vector(count, Ids{kRoll}), Ids(count, kRoll)));
+  }
+
+  // Kept in the profile as an earlier run would have left them, for the player whom `session` names.
+  void LeaveBehind(std::vector<PendingWrite> writes, const Nakama::SessionRef& session) {
+    PendingWrites kept(game.Api().shared_from_this(), JournalPath());
+    for (PendingWrite& write : writes) {
+      write.player = session->UserId();
+      write.server = game.Api().Server();
+    }
+    kept.Add(std::move(writes));
+  }
+
+  static PendingWrite Grant(int coins, const std::string& key) {
+    return Roz::EconomyNakamaSystem::GrantWrite({{Constants::WALLET_COINS, coins}}, key, "economy");
+  }
+
+  int64_t CoinsOf(const Nakama::SessionRef& session) {
+    return ParseJson(game.Await(game.Api().GetAccountAsync(session)).Wallet).value("coins", int64_t(-1));
+  }
+
+  std::vector<std::string> SpoiltFiles() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(game.profile.PathOf("")))
+      if (entry.path().filename().string().starts_with("pending_writes.spoilt-"))
+        found.push_back(entry.path().string());
+    return found;
+  }
+
+  // Until the hook is cleared.
+  void RefuseGrants() {
+    game.transport->hook = [](const Nakama::HttpRequest& request) {
+      return InProcessTransport::Fault{.refuse = request.target.find(kGrant) != std::string::npos};
+    };
+  }
+
+  void ClearTheNotice() {
+    game.Tap("GeneralPopup/Close");
+    game.WaitUntil([&] { return !game.Find("GeneralPopup"); }, "the notice to go");
+  }
+};
+
+constexpr const char* kNoRoom =
+    "This device has no room to keep your progress. Free up some space, so that nothing is lost when the "
+    "game "
+    "closes.";
+
+// The journal's file and its draft are folders, which no write can replace: as a full disk, every write of
+// the journal fails.
+void FillTheDisk(const std::string& path) {
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path + "/full");
+  std::filesystem::create_directories(path + ".new/full");
+}
+
+void MakeRoom(const std::string& path) {
+  std::filesystem::remove_all(path);
+  std::filesystem::remove_all(path + ".new");
+}
+
+TEST_F(KeptWrites, OnAFullDiskEachOrderIsPaidOnceTheDayMovesOnAndThePlayerIsToldOnce) {
+  ResumeWithReadyOrders(6);
+  FillTheDisk(JournalPath());
+  for (int order = 1; order <= 3; ++order) {
+    player.DeliverOrder();
+    game.Wait(1);
+    EXPECT_EQ(Sight().orderNumber, order + 1);
+    EXPECT_EQ(game.Shows(kNoRoom), order == 1) << "order " << order;
+    if (order == 1) ClearTheNotice();
+  }
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+
+  // Once there is room, the journal is whole again: what the backend has not heard of survives a kill.
+  MakeRoom(JournalPath());
+  game.transport->reachable = false;
+  player.DeliverOrder();
+  game.Wait(1);
+  game.StopEngine();
+  game.transport->reachable = true;
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.PlayDay();
+  EXPECT_EQ(Sight().orderNumber, 5);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+  EXPECT_FALSE(game.Shows(kNoRoom));
+}
+
+TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
+  const auto session = game.SignInPlayer();
+  LeaveBehind({Grant(5, "kept-1"), Grant(7, "kept-2")}, session);
+  const std::string whole = ReadFile(JournalPath()).value();
+  std::string unknownKind = whole;
+  unknownKind.replace(whole.rfind(R"("kind":"rpc")"), 12, R"("kind":"teleport")");
+
+  const std::tuple<const char*, std::string, int> cases[] = {
+      {"truncated", whole.substr(0, whole.size() - 20), 5},
+      {"empty", "", 0},
+      {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), 0},
+      {"of the wrong shape", R"(["not", "pending", "writes"])", 0},
+      {"with an entry of an unknown kind", unknownKind, 5},
+  };
+  int64_t coins = CoinsOf(session);
+  for (const auto& [name, text, landing] : cases) {
+    SCOPED_TRACE(name);
+    for (const std::string& spoilt : SpoiltFiles()) std::filesystem::remove(spoilt);
+    // Each case pays under keys of its own.
+    std::string renamed = text;
+    for (const char* key : {"kept-1", "kept-2"})
+      for (size_t at; (at = renamed.find(key)) != std::string::npos;)
+        renamed.replace(at, std::strlen(key), fmt::format("{}-{}", name[0], key + 5));
+    WriteFileAtomically(JournalPath(), renamed);
+
+    game.StartEngine();
+    game.LaunchToMenu();
+    game.Wait(2);
+    EXPECT_EQ(CoinsOf(session), coins += landing);
+    ASSERT_EQ(SpoiltFiles().size(), 1u);
+    EXPECT_EQ(ReadFile(SpoiltFiles().front()), renamed) << "the file is kept as it was";
+    EXPECT_TRUE(game.log.Contains("The pending writes were not all readable"));
+    EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+  }
+}
+
+TEST_F(KeptWrites, TheWritesThatAnEarlierVersionKeptLandForTheFirstPlayerToSignIn) {
+  const auto session = game.SignInPlayer();
+  const PendingWrite grant = Grant(5, "older-1");
+  const Json write = {{"kind", "rpc"}, {"target", grant.target}, {"key", ""}, {"body", grant.body},
+                      {"score", 0},    {"lane", grant.lane}};
+  WriteFileAtomically(JournalPath(), ToJsonText({{"writes", {write}}, {"versions", Json::object()}}));
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(CoinsOf(session), 105);
+  EXPECT_TRUE(SpoiltFiles().empty());
+}
+
+// A profile whose grant could not land, then played by another account, as after signing in elsewhere: the
+// grant waits for its own player, and each is paid its own.
+TEST_F(KeptWrites, AWriteIsSentOnlyInTheSessionOfItsPlayer) {
+  ResumeWithReadyOrders(3);
+  const auto owner = game.SignInPlayer();
+  RefuseGrants();
+  player.DeliverOrder();
+  const int earned = player.tally.coinsEarned;
+  game.Wait(1);
+  game.StartEngine();
+  game.transport->hook = nullptr;
+
+  const auto other = game.SignInOther("Somebody Else");
+  game.SetDay(other, 3);
+  game.Await(game.Api().WriteStorageObjectsAsync(
+      other, {{"saves", "dayProgress", DayToJson(*MakeDay(3, {Ids{kRoll}, Ids{kRoll}}, {kRoll}))}}));
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_AUTHTOKEN, other->AuthToken());
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_REFRESHTOKEN, other->RefreshToken());
+  game.LaunchToMenu();
+  ASSERT_EQ(game.Coordinator().nakamaSystem->UserId(), other->UserId());
+  game.PlayDay();
+  player.tally = {};
+  player.DeliverOrder();
+  game.Wait(PendingWrites::kLongestPauseSeconds + 1);
+  EXPECT_EQ(CoinsOf(other), 100 + player.tally.coinsEarned);
+  EXPECT_EQ(CoinsOf(owner), 100);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+
+  game.StartEngine();
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_AUTHTOKEN, owner->AuthToken());
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_REFRESHTOKEN, owner->RefreshToken());
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(CoinsOf(owner), 100 + earned);
+  EXPECT_EQ(CoinsOf(other), 100 + player.tally.coinsEarned);
+}
+
+// The version that a save expects outlives a kill: a save left behind does not undo one that another device
+// made meanwhile.
+TEST_F(KeptWrites, ASaveLeftBehindExpectsTheVersionItWasMadeOn) {
+  ResumeWithReadyOrders(3);
+  game.transport->hook = [](const Nakama::HttpRequest& request) {
+    return InProcessTransport::Fault{.refuse = request.method == "PUT" && request.target == "/v2/storage"};
+  };
+  player.DeliverOrder();
+  game.Wait(1);
+  game.StartEngine();
+  game.transport->hook = nullptr;
+  const DayRef elsewhere = MakeDay(3, std::vector(3, Ids{kRoll}), Ids(1, kRoll));
+  elsewhere->currentOrderIndex = 2;
+  Store(DayToJson(*elsewhere));
+
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(StoredDay()->currentOrderIndex, 2);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+}
+
+TEST_F(KeptWrites, AGrantKeptLongerThanTheBackendRemembersItsKeyIsDroppedNotPaidTwice) {
+  ResumeWithReadyOrders(3);
+  game.transport->Inject(kGrant, {.loseReply = true});
+  RefuseGrants();
+  player.DeliverOrder();
+  game.Wait(1);
+  game.StopEngine();
+  game.transport->hook = nullptr;
+  game.clock.Advance(31 * kDaySeconds);
+
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+  EXPECT_TRUE(game.log.Contains("kept longer than the backend remembers its key"));
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+}
+
+TEST_F(KeptWrites, AnOfflineDayKeepsOnlyItsNewestSaveAndPlayWaitsForNoOlderOne) {
+  ResumeWithReadyOrders(6);
+  game.transport->reachable = false;
+  for (int order = 0; order < 4; ++order) player.DeliverOrder();
+  const auto pending = game.Coordinator().nakamaSystem->Writes().Pending();
+  EXPECT_EQ(std::ranges::count(pending, PendingWrite::Kind::Storage, &PendingWrite::kind), 1);
+  EXPECT_EQ(std::ranges::count(pending, PendingWrite::Kind::Rpc, &PendingWrite::kind), 4);
+
+  // What an earlier version of the game left: a save for every order of a long offline day.
+  game.StartEngine();
+  game.transport->reachable = true;
+  const auto session = game.SignInPlayer();
+  std::vector<PendingWrite> saves;
+  for (int order = 0; order < 1000; ++order) {
+    const DayRef day = MakeDay(3, std::vector(6, Ids{kRoll}), {});
+    day->currentOrderIndex = 4;
+    day->salesMade = order;
+    saves.push_back({.kind = PendingWrite::Kind::Storage,
+                     .target = "saves",
+                     .key = Constants::STORATE_DAY_PROGRESS_KEY,
+                     .body = DayToJson(*day),
+                     .lane = "day-save"});
+  }
+  LeaveBehind(std::move(saves), session);
+  game.transport->ClearRequests();
+  game.LaunchToMenu();
+  game.PlayDay();
+  size_t saved = 0;
+  for (const auto& request : game.transport->Requests("/v2/storage")) saved += request.method == "PUT";
+  EXPECT_EQ(saved, 1u);
+  EXPECT_EQ(StoredDay()->salesMade, 999);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+}
+
+// Orders delivered while the grants are refused add to every lane, and none of them cuts a pause short.
+TEST_F(KeptWrites, ALanesPauseHoldsThroughTheWritesAdded) {
+  ResumeWithReadyOrders(13);
+  RefuseGrants();
+  game.transport->ClearRequests();
+  for (int order = 0; order < 12; ++order) {
+    player.DeliverOrder();
+    game.Wait(5);
+  }
+  // After pauses of 1, 2, 4, 8, 16 and 30 s.
+  EXPECT_LE(game.transport->Requests(kGrant).size(), 7u);
+  EXPECT_GE(game.transport->Requests(kGrant).size(), 5u);
+}
+
+// A restarted server has forgotten the linked account's session, and signing in again by the device gives the
+// device's own account. The game refuses it, and keeps none of its tokens for the next start.
+TEST(KeptSession, ASignInThatGivesAnotherPlayerLeavesTheStoredSession) {
+  const TempDirectory profile;
+  GameHarness game{{.profileDirectory = profile.Path()}};
+  const auto linked = game.SignInOther("Linked");
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_AUTHTOKEN, linked->AuthToken());
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_REFRESHTOKEN, linked->RefreshToken());
+  game.LaunchToMenu();
+  ASSERT_EQ(game.Coordinator().nakamaSystem->UserId(), linked->UserId());
+
+  game.transport->RestartBackend();
+  game.OpenPage(PanelType::LeaderboardPanel);
+  game.Wait(2);
+  EXPECT_TRUE(game.log.Contains("Signing in again gave another player"));
+  EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), linked->AuthToken());
+}
+
+}  // namespace
+
+}  // namespace Vorne::Testing
