@@ -160,7 +160,9 @@ void PendingWrites::Load() {
     records[WriteKey(number)] = TextOf(writes[i], number);
     Enter(std::move(writes[i]), number);
   }
-  journal_ = std::make_unique<Journal>(path_, std::move(records), [this](bool kept) { OnKeeping(kept); });
+  journal_ = std::make_unique<Journal>(
+      path_, std::move(records), [this](bool kept) { OnKeeping(kept); },
+      [this](uint64_t change) { OnKept(change); });
 }
 
 std::vector<PendingWrite> PendingWrites::ReadJournal() {
@@ -209,13 +211,28 @@ void PendingWrites::Enter(PendingWrite write, uint64_t number) {
   found->second.entries.push_back({std::move(write), number});
 }
 
-void PendingWrites::Keep(const Entry& entry) {
+void PendingWrites::Keep(Entry& entry) {
   if (journal_)
-    journal_->Put(WriteKey(entry.number),
-                  [write = entry.write, number = entry.number] { return TextOf(write, number); });
+    entry.keptAs = journal_->Put(WriteKey(entry.number), [write = entry.write, number = entry.number] {
+      return TextOf(write, number);
+    });
+}
+
+// A write goes out only once the file holds it, so that a kill cannot leave one on its way that no later run
+// knows of, such as a grant whose day's save landed. A file that cannot be written holds up nothing.
+Task<> PendingWrites::UntilKept(uint64_t change) {
+  while (journal_ && journal_->Tells() && !cannotKeep_ && kept_ < change)
+    co_await keptWaiters_.emplace_back().GetTask();
+}
+
+void PendingWrites::OnKept(uint64_t change) {
+  kept_ = std::max(kept_, change);
+  for (const auto& waiter : std::exchange(keptWaiters_, {})) waiter.SetResult();
 }
 
 void PendingWrites::OnKeeping(bool kept) {
+  cannotKeep_ = !kept;
+  for (const auto& waiter : std::exchange(keptWaiters_, {})) waiter.SetResult();
   if (kept || std::exchange(toldCannotKeep_, true)) return;
   if (client_->Logger)
     client_->Logger->ErrorFormat("The pending writes cannot be kept in {0}; they are sent all the same.",
@@ -395,6 +412,7 @@ Task<> PendingWrites::Send(std::string id) {
     std::exception_ptr failure;
     try {
       lane.attempting = true;
+      co_await UntilKept(lane.entries.front().keptAs);
       std::string reply = co_await Attempt(write);
       lane.attempting = false;
       Settle(id, std::move(reply), nullptr);

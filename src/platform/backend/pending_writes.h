@@ -101,6 +101,8 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   struct Entry {
     PendingWrite write;
     uint64_t number;
+    // The journal's change that holds it; 0 when the file held it already.
+    uint64_t keptAs = 0;
   };
   // A storage object of one player on one server.
   struct StoredObject {
@@ -122,7 +124,9 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   // the file moved aside.
   std::vector<PendingWrite> ReadJournal();
   void Enter(PendingWrite write, uint64_t number);
-  void Keep(const Entry& entry);
+  void Keep(Entry& entry);
+  // Ends once the file holds that change of the journal's, or cannot be written.
+  Task<> UntilKept(uint64_t change);
   void KeepVersion(const StoredObject& object, const std::string& version);
   // The journal's record of a known version.
   static std::string VersionKey(const StoredObject& object);
@@ -138,6 +142,7 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   Task<std::string> WriteObject(PendingWrite write);
   void Settle(const std::string& lane, std::optional<std::string> reply, std::exception_ptr refusal);
   void OnKeeping(bool kept);
+  void OnKept(uint64_t change);
 
   std::shared_ptr<Client> client_;
   std::string path_;
@@ -149,6 +154,9 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   uint64_t nextNumber_ = 1;
   std::unique_ptr<Journal> journal_;
   bool toldCannotKeep_ = false;
+  bool cannotKeep_ = false;
+  uint64_t kept_ = 0;
+  std::vector<TaskCompletionSource<>> keptWaiters_;
 };
 
 }  // namespace Vorne::Nakama

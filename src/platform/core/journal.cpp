@@ -113,10 +113,11 @@ std::string Journal::MoveAside(const std::string& path) {
   return error ? "" : spoilt;
 }
 
-Journal::Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping)
+Journal::Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping,
+                 std::function<void(uint64_t change)> onKept)
     : path_(std::move(path)),
       mailbox_(Scheduler::IsRunning() ? Scheduler::Get().GetMailbox() : nullptr),
-      listener_(std::make_shared<Listener>(std::move(onKeeping))),
+      listener_(std::make_shared<Listener>(std::move(onKeeping), std::move(onKept))),
       live_(std::move(records)) {
   thread_ = std::thread([this] { Run(); });
 }
@@ -130,27 +131,25 @@ Journal::~Journal() {
   thread_.join();
 }
 
-void Journal::Put(std::string key, std::function<std::string()> valueJson) {
+uint64_t Journal::Put(std::string key, std::function<std::string()> valueJson) {
+  uint64_t change;
   {
     std::lock_guard lock(mutex_);
     changes_.push_back({std::move(key), std::move(valueJson)});
+    change = ++made_;
   }
   changed_.notify_one();
+  return change;
 }
 
-void Journal::Drop(std::string key) {
-  {
-    std::lock_guard lock(mutex_);
-    changes_.push_back({std::move(key), nullptr});
-  }
-  changed_.notify_one();
-}
+uint64_t Journal::Drop(std::string key) { return Put(std::move(key), nullptr); }
 
 void Journal::Run() {
   Tell(Rewrite());
   for (;;) {
     std::vector<Change> changes;
     bool stopping = false;
+    uint64_t made = 0;
     {
       std::unique_lock lock(mutex_);
       const auto due = [&] { return stopping_ || !changes_.empty(); };
@@ -159,9 +158,13 @@ void Journal::Run() {
       else
         changed_.wait_for(lock, kRetryPause, due);
       changes = std::exchange(changes_, {});
+      made = made_;
       stopping = stopping_;
     }
-    Tell(Write(changes));
+    const bool kept = Write(changes);
+    Tell(kept);
+    // A rewrite after a failure holds the changes that the failed writes lacked too.
+    if (kept && made > keptTold_) TellKept(keptTold_ = made);
     if (stopping) return;
   }
 }
@@ -212,6 +215,13 @@ void Journal::Tell(bool kept) {
   told_ = kept;
   Post(*mailbox_, [listener = std::weak_ptr(listener_), kept] {
     if (const auto alive = listener.lock()) alive->onKeeping(kept);
+  });
+}
+
+void Journal::TellKept(uint64_t change) {
+  if (!mailbox_) return;
+  Post(*mailbox_, [listener = std::weak_ptr(listener_), change] {
+    if (const auto alive = listener.lock(); alive && alive->onKept) alive->onKept(change);
   });
 }
 

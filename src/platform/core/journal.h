@@ -8,6 +8,7 @@
 // records, atomically; a journal that cannot write keeps trying at every change and every few seconds.
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,8 +44,10 @@ class Journal {
   static std::string MoveAside(const std::string& path);
 
   // Writes the file at `path` anew from `records`, and keeps each change from now on. `onKeeping(false)` is
-  // posted to the main thread when a write fails, and `onKeeping(true)` once the file is whole again.
-  Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping);
+  // posted to the main thread when a write fails, and `onKeeping(true)` once the file is whole again;
+  // `onKept(n)` once the file holds every change up to the nth.
+  Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping,
+          std::function<void(uint64_t change)> onKept = nullptr);
   // Writes out every change made, then ends its thread.
   ~Journal();
   Journal(const Journal&) = delete;
@@ -52,8 +55,11 @@ class Journal {
 
   // `valueJson` makes the value's JSON text on the journal's thread, so that the caller need not wait for it
   // either.
-  void Put(std::string key, std::function<std::string()> valueJson);
-  void Drop(std::string key);
+  // Each answers the change's number, counted from 1.
+  uint64_t Put(std::string key, std::function<std::string()> valueJson);
+  uint64_t Drop(std::string key);
+  // Whether the main thread hears of the file, which only a running scheduler lets it.
+  bool Tells() const { return mailbox_ != nullptr; }
 
  private:
   // Nothing to make is a drop.
@@ -68,6 +74,7 @@ class Journal {
   // What the main thread hears, for as long as the journal lives.
   struct Listener {
     std::function<void(bool kept)> onKeeping;
+    std::function<void(uint64_t change)> onKept;
   };
 
   void Run();
@@ -76,6 +83,7 @@ class Journal {
   bool Append(const std::vector<Made>& changes);
   bool Rewrite();
   void Tell(bool kept);
+  void TellKept(uint64_t change);
 
   const std::string path_;
   std::shared_ptr<Mailbox> mailbox_;
@@ -84,6 +92,8 @@ class Journal {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Change> changes_;
+  // The number of the last change made.
+  uint64_t made_ = 0;
   bool stopping_ = false;
 
   // The writer thread's own.
@@ -91,6 +101,7 @@ class Journal {
   size_t lines_ = 0;
   bool whole_ = false;
   bool told_ = true;
+  uint64_t keptTold_ = 0;
 
   std::thread thread_;
 };

@@ -277,6 +277,26 @@ TEST_F(KeptWrites, AnOfflineDayKeepsOnlyItsNewestSaveAndPlayWaitsForNoOlderOne) 
 }
 
 // Orders delivered while the grants are refused add to every lane, and none of them cuts a pause short.
+// A grant that went out before the file held it would be known to no later run, were the game killed then,
+// and would go unpaid if its day's save landed.
+TEST_F(KeptWrites, NoWriteGoesOutBeforeTheFileHoldsIt) {
+  ResumeWithReadyOrders(4);
+  std::vector<std::string> unkept;
+  game.transport->hook = [&](const Nakama::HttpRequest& request) {
+    // A procedure's body is its payload as a JSON string, as the journal holds it too.
+    if (request.target.find(kGrant) != std::string::npos &&
+        ReadFile(JournalPath()).value_or("").find(request.body) == std::string::npos)
+      unkept.push_back(request.body);
+    return InProcessTransport::Fault{};
+  };
+  for (int order = 1; order <= 3; ++order) {
+    player.DeliverOrder();
+    game.Wait(1);
+  }
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+  EXPECT_EQ(unkept, std::vector<std::string>{});
+}
+
 TEST_F(KeptWrites, ALanesPauseHoldsThroughTheWritesAdded) {
   ResumeWithReadyOrders(13);
   RefuseGrants();
