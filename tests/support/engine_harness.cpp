@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/core/journal.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/event_system.h"
@@ -30,6 +31,11 @@ EngineHarness::EngineHarness(Def def)
 void EngineHarness::QuitEngine() {
   engine->Quit([this] { PassFrameTime(); });
   StopEngine();
+}
+
+void EngineHarness::PassFrameTime() {
+  Journal::AwaitDisk();
+  clock.Advance(kFrameSeconds);
 }
 
 void EngineHarness::Step() {

@@ -87,7 +87,8 @@ class EngineHarness {
   bool drawEveryFrame = false;
 
  protected:
-  virtual void PassFrameTime() { clock.Advance(kFrameSeconds); }
+  // Once the profile's journals are on the disk, so that a run does not depend on how fast the disk is.
+  virtual void PassFrameTime();
 
  private:
   void TapWhenReady(const std::function<SceneObject*()>& find, const std::string& what);

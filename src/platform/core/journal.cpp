@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
@@ -66,6 +67,30 @@ std::string SpoiltName(const std::string& path) {
   }
 }
 
+// The changes of every journal that have yet to be tried, the first writing of each file among them.
+struct Outstanding {
+  std::mutex mutex;
+  std::condition_variable done;
+  uint64_t changes = 0;
+
+  void Add(uint64_t count) {
+    const std::lock_guard lock(mutex);
+    changes += count;
+  }
+  void Settle(uint64_t count) {
+    {
+      const std::lock_guard lock(mutex);
+      changes -= count;
+    }
+    done.notify_all();
+  }
+};
+
+Outstanding& AllOutstanding() {
+  static Outstanding outstanding;
+  return outstanding;
+}
+
 bool WriteAll(int file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t count = write(file, text.data(), text.size());
@@ -119,6 +144,7 @@ Journal::Journal(std::string path, Records records, std::function<void(bool kept
       mailbox_(Scheduler::IsRunning() ? Scheduler::Get().GetMailbox() : nullptr),
       listener_(std::make_shared<Listener>(std::move(onKeeping), std::move(onKept))),
       live_(std::move(records)) {
+  AllOutstanding().Add(1);
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -137,6 +163,7 @@ uint64_t Journal::Put(std::string key, std::function<std::string()> valueJson) {
     std::lock_guard lock(mutex_);
     changes_.push_back({std::move(key), std::move(valueJson)});
     change = ++made_;
+    AllOutstanding().Add(1);
   }
   changed_.notify_one();
   return change;
@@ -144,8 +171,15 @@ uint64_t Journal::Put(std::string key, std::function<std::string()> valueJson) {
 
 uint64_t Journal::Drop(std::string key) { return Put(std::move(key), nullptr); }
 
+void Journal::AwaitDisk() {
+  Outstanding& outstanding = AllOutstanding();
+  std::unique_lock lock(outstanding.mutex);
+  outstanding.done.wait(lock, [&] { return outstanding.changes == 0; });
+}
+
 void Journal::Run() {
   Tell(Rewrite());
+  AllOutstanding().Settle(1);
   for (;;) {
     std::vector<Change> changes;
     bool stopping = false;
@@ -165,6 +199,7 @@ void Journal::Run() {
     Tell(kept);
     // A rewrite after a failure holds the changes that the failed writes lacked too.
     if (kept && made > keptTold_) TellKept(keptTold_ = made);
+    AllOutstanding().Settle(changes.size());
     if (stopping) return;
   }
 }

@@ -61,6 +61,10 @@ class Journal {
   // Whether the main thread hears of the file, which only a running scheduler lets it.
   bool Tells() const { return mailbox_ != nullptr; }
 
+  // Blocks until every journal has tried to write the changes made so far, and has posted what that told.
+  // For a run on a virtual clock, which must not hang on how fast the disk is.
+  static void AwaitDisk();
+
  private:
   // Nothing to make is a drop.
   struct Change {
