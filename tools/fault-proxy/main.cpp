@@ -1,12 +1,12 @@
 // An HTTPS proxy in front of the backend program that spoils some of the requests, for the scripts that show
 // how the game lives through a flaky network.
 
-#include <csignal>
 #include <cstdio>
 
 #include "local_backend/fault_proxy.h"
 #include "platform/core/command_line.h"
 #include "platform/core/files.h"
+#include "platform/core/quit_signal.h"
 
 using namespace Vorne;
 
@@ -54,19 +54,15 @@ int main(int argc, char** argv) {
   commandLine.Parse(argc, argv);
   if (def.backendDirectory.empty()) commandLine.Refuse("--data is required");
 
-  sigset_t quitSignals;
-  sigemptyset(&quitSignals);
-  sigaddset(&quitSignals, SIGINT);
-  sigaddset(&quitSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+  // Before any thread starts.
+  const QuitSignal quit;
 
   return commandLine.Run([&] {
     const LocalBackend::FaultProxy proxy(def);
     if (!addressFile.empty()) WriteFileAtomically(addressFile, proxy.AddressText());
     std::printf("Listening on 127.0.0.1:%d\n", proxy.Port());
     std::fflush(stdout);
-    int received;
-    sigwait(&quitSignals, &received);
+    quit.Wait();
     return 0;
   });
 }

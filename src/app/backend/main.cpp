@@ -1,8 +1,8 @@
-#include <csignal>
 #include <cstdio>
 
 #include "local_backend/server.h"
 #include "platform/core/command_line.h"
+#include "platform/core/quit_signal.h"
 
 using namespace Vorne;
 
@@ -22,12 +22,8 @@ int main(int argc, char** argv) {
   def.tokenSeconds = tokenSeconds;
   if (def.directory.empty()) commandLine.Refuse("--data is required");
 
-  // Blocked before any thread starts, so that the signals come to the wait below.
-  sigset_t quitSignals;
-  sigemptyset(&quitSignals);
-  sigaddset(&quitSignals, SIGINT);
-  sigaddset(&quitSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+  // Before any thread starts.
+  const QuitSignal quit;
 
   return commandLine.Run([&] {
     const RealClock clock;
@@ -35,8 +31,7 @@ int main(int argc, char** argv) {
     std::printf("Listening on %s:%d. Play with: plovaster --backend %s\n", LocalBackend::Server::kHost,
                 server.Port(), server.AddressFile().c_str());
     std::fflush(stdout);
-    int received;
-    sigwait(&quitSignals, &received);
+    quit.Wait();
     return 0;
   });
 }
