@@ -143,6 +143,7 @@ Task<HttpResponse> Client::Send(Call call, std::string authorization) {
                                                           .target = std::move(call.target),
                                                           .authorization = std::move(authorization),
                                                           .body = std::move(call.body)});
+  LearnServerClock(response);
   if (response.status != HttpStatus::kOk) throw ErrorOf(response);
   Answered.Raise();
   co_return response;
@@ -228,6 +229,21 @@ void Client::Received(Session& session, const HttpResponse& reply) {
   const double now = Clock::Get().UnixSeconds();
   const std::optional<int64_t> serverTime = ParseHttpDate(reply.date);
   session.Received(now, serverTime ? double(*serverTime) : now);
+}
+
+void Client::LearnServerClock(const HttpResponse& reply) {
+  const Clock& clock = Clock::Get();
+  const std::optional<int64_t> serverTime = ParseHttpDate(reply.date);
+  serverAhead_ = (serverTime ? double(*serverTime) : clock.UnixSeconds()) - clock.Seconds();
+}
+
+std::optional<double> Client::ServerUnixSeconds() const {
+  return ServerUnixSecondsAt(Clock::Get().Seconds());
+}
+
+std::optional<double> Client::ServerUnixSecondsAt(double deviceSeconds) const {
+  if (!serverAhead_) return std::nullopt;
+  return deviceSeconds + *serverAhead_;
 }
 
 Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variables vars) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class Client : public std::enable_shared_from_this<Client> {
   // Names the server, for what must reach it and no other: its host and a fingerprint of its key. The port is
   // left out, as the built-in backend listens on a new one at every start.
   const std::string& Server() const { return server_; }
+  // The server's clock now, in Unix seconds, as the Date header of its latest reply told it; the device's
+  // clock stands in for a reply without one. Nothing before the first reply. A device clock set forward or
+  // back meanwhile changes nothing, as the time since that reply is taken from the monotonic clock.
+  std::optional<double> ServerUnixSeconds() const;
+  // The same for a moment of the device's monotonic clock (`Clock::Seconds`) in this run.
+  std::optional<double> ServerUnixSecondsAt(double deviceSeconds) const;
 
   std::shared_ptr<ILogger> Logger;
   // Signs the player in afresh; set by the owner, which knows how. A session that it gives for another user
@@ -118,12 +125,15 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<> SignInInstead(SessionRef session, ApiResponseException refusal);
   // Times the tokens that `reply` gave.
   static void Received(Session& session, const HttpResponse& reply);
+  void LearnServerClock(const HttpResponse& reply);
 
   std::string scheme_, host_;
   int port_;
   std::string basicAuthorization_;
   std::string server_;
   bool signingInAgain_ = false;
+  // The server's Unix time less the device's monotonic time, at the latest reply.
+  std::optional<double> serverAhead_;
 };
 
 }  // namespace Vorne::Nakama

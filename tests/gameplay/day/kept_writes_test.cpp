@@ -242,6 +242,32 @@ TEST_F(KeptWrites, AGrantKeptLongerThanTheBackendRemembersItsKeyIsDroppedNotPaid
   EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
 }
 
+// Before the next launch the device's clock is set 40 days forward, and then 40 days back; the backend's runs
+// on. The grants left unsent are seconds old on the backend's clock, which alone decides when it forgets
+// keys.
+TEST_F(KeptWrites, GrantsLeftUnsentLandOnceWhereverTheDeviceClockIsSet) {
+  double backendAhead = 0;
+  for (const double setBy : {40 * kDaySeconds, -40 * kDaySeconds}) {
+    SCOPED_TRACE(setBy);
+    ResumeWithReadyOrders(3, setBy > 0 ? 3 : 4);
+    RefuseGrants();
+    player.DeliverOrder();
+    game.Wait(1);
+    game.StopEngine();
+    game.transport->hook = nullptr;
+    game.clock.MoveCalendar(setBy);
+    game.transport->backend->SetClockAhead(backendAhead -= setBy);
+
+    game.LaunchToMenu();
+    game.Wait(2);
+    EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+    EXPECT_FALSE(game.log.Contains(PendingWrites::kKeptTooLong));
+    EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+    game.StopEngine();
+    game.StartEngine();
+  }
+}
+
 TEST_F(KeptWrites, AnOfflineDayKeepsOnlyItsNewestSaveAndPlayWaitsForNoOlderOne) {
   ResumeWithReadyOrders(6);
   game.transport->reachable = false;
