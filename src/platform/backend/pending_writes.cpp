@@ -194,12 +194,12 @@ std::vector<PendingWrite> PendingWrites::ReadJournal() {
       ++unreadable;
   }
   if (unreadable == 0) return writes;
-  const std::string movedTo = Journal::MoveAside(path_);
+  const std::string copy = Journal::SetAside(path_);
   if (client_->Logger)
     client_->Logger->ErrorFormat(
         "The pending writes were not all readable: {0} entries were not, and the {1} that were are kept. "
-        "The file was moved to {2}.",
-        fmt::make_format_args(unreadable, writes.size(), movedTo.empty() ? "nowhere" : movedTo));
+        "The file as it was is kept as {2}.",
+        fmt::make_format_args(unreadable, writes.size(), copy.empty() ? "nothing" : copy));
   return writes;
 }
 

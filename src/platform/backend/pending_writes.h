@@ -129,7 +129,7 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
 
   void Load();
   // Answers the writes that could be read, and takes up the versions; what could not be read is logged and
-  // the file moved aside.
+  // a copy of the file set aside.
   std::vector<PendingWrite> ReadJournal();
   Entry& Enter(Entry entry);
   void Keep(Entry& entry);

@@ -119,12 +119,15 @@ TEST_F(KeptWrites, OnAFullDiskEachOrderIsPaidOnceTheDayMovesOnAndThePlayerIsTold
   EXPECT_FALSE(game.Shows(kNoRoom));
 }
 
-TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
+TEST_F(KeptWrites, ASpoiltJournalIsSetAsideAndEveryReadableWriteLands) {
   const auto session = game.SignInPlayer();
   LeaveBehind({Grant(5, "kept-1"), Grant(7, "kept-2")}, session);
   const std::string whole = ReadFile(JournalPath()).value();
   std::string unknownKind = whole;
   unknownKind.replace(whole.rfind(R"("kind":"rpc")"), 12, R"("kind":"teleport")");
+  // As a later change of that record would be, had it been cut off just before its last brace.
+  const size_t second = whole.rfind('\n', whole.find("kept-2")) + 1;
+  const std::string cutCopy = whole + whole.substr(second, whole.find('\n', second) - second - 1) + "\n";
 
   const std::tuple<const char*, std::string, int> cases[] = {
       {"truncated", whole.substr(0, whole.size() - 20), 5},
@@ -132,6 +135,7 @@ TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), 0},
       {"of the wrong shape", R"(["not", "pending", "writes"])", 0},
       {"with an entry of an unknown kind", unknownKind, 5},
+      {"closing on a copy of a record cut one character short", cutCopy, 12},
   };
   int64_t coins = CoinsOf(session);
   for (const auto& [name, text, landing] : cases) {
@@ -153,6 +157,36 @@ TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
     EXPECT_TRUE(game.log.Contains("The pending writes were not all readable"));
     EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
   }
+}
+
+// A spoilt journal is read while no new file can be written, the grants are refused, and the game is killed.
+// The next start, with room again, still finds what the spoilt file held.
+TEST_F(KeptWrites, ASpoiltJournalOnAFullDiskIsGivenUpOnlyOnceANewOneHoldsItsWrites) {
+  const auto session = game.SignInPlayer();
+  LeaveBehind({Grant(5, "kept-1"), Grant(7, "kept-2")}, session);
+  const std::string whole = ReadFile(JournalPath()).value();
+  const std::string cut = whole.substr(0, whole.size() - 20);
+  WriteFileAtomically(JournalPath(), cut);
+  // No draft of a new file can be written.
+  std::filesystem::create_directories(JournalPath() + ".new/full");
+  const int64_t coins = CoinsOf(session);
+
+  game.StartEngine();
+  RefuseGrants();
+  game.LaunchToMenu();
+  game.Wait(2);
+  game.StopEngine();
+  std::filesystem::remove_all(JournalPath() + ".new");
+  game.transport->hook = nullptr;
+
+  game.StartEngine();
+  EXPECT_EQ(CoinsOf(session), coins);
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(CoinsOf(session), coins + 5);
+  ASSERT_EQ(SpoiltFiles().size(), 1u);
+  EXPECT_EQ(ReadFile(SpoiltFiles().front()), cut);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
 }
 
 TEST_F(KeptWrites, TheWritesThatAnEarlierVersionKeptLandForTheFirstPlayerToSignIn) {
