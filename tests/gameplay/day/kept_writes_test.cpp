@@ -1,7 +1,13 @@
 // The writes that must land, at the edges of keeping them: a full disk, a spoilt journal, another player, a
 // month away, an offline day and a lane that waits out its pause.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <filesystem>
+#include <thread>
 
 #include "frame/startup/constants.h"
 #include "gameplay/day/day_fixture.h"
@@ -386,6 +392,56 @@ TEST(KeptSession, ASignInThatGivesAnotherPlayerLeavesTheStoredSession) {
   game.Wait(2);
   EXPECT_TRUE(game.log.Contains("Signing in again gave another player"));
   EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), linked->AuthToken());
+}
+
+// The secrets' file can take no new draft until a reader opens it, as a disk that stalls: the game signs in
+// and comes to the menu all the same, and the session is kept once the disk goes on.
+TEST(KeptSession, IsWrittenAwayFromTheFrame) {
+  const TempDirectory profile;
+  GameHarness game{{.profileDirectory = profile.Path()}};
+  const std::string secrets = game.profile.PathOf("secrets.json"), draft = secrets + ".new";
+  ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool atMenu = false, frameStalled = false;
+  std::string stalled;
+  // Opens the pipe once the game is at the menu; only a stalled frame, which can never get there, makes it
+  // give up waiting.
+  std::thread disk([&] {
+    {
+      std::unique_lock lock(mutex);
+      frameStalled = !changed.wait_for(lock, std::chrono::minutes(2), [&] { return atMenu; });
+    }
+    const int pipe = open(draft.c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t count; pipe >= 0 && (count = read(pipe, buffer, sizeof buffer)) > 0;)
+      stalled.append(buffer, size_t(count));
+    if (pipe >= 0) close(pipe);
+  });
+  game.LaunchToMenu();
+  {
+    const std::lock_guard lock(mutex);
+    atMenu = true;
+  }
+  changed.notify_one();
+  disk.join();
+  EXPECT_FALSE(frameStalled);
+
+  const std::string token = game.Coordinator().nakamaSystem->Session()->AuthToken();
+  game.StopEngine();
+  EXPECT_NE((stalled + ReadFile(secrets).value_or("")).find(token), std::string::npos);
+}
+
+// Two tokens kept one after the other, as a keyring keeps them, are one player's and another's after a kill
+// between them. The next start signs in afresh rather than take up either.
+TEST(KeptSession, TokensOfTwoPlayersAreNotRestored) {
+  const TempDirectory profile;
+  GameHarness game{{.profileDirectory = profile.Path()}};
+  const auto linked = game.SignInOther("Linked"), other = game.SignInOther("Other");
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_AUTHTOKEN, linked->AuthToken());
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_REFRESHTOKEN, other->RefreshToken());
+  game.LaunchToMenu();
+  EXPECT_EQ(game.Coordinator().nakamaSystem->UserId(), game.SignInPlayer()->UserId());
 }
 
 }  // namespace
