@@ -7,10 +7,12 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
@@ -27,6 +29,17 @@ namespace Vorne::LocalBackend {
 namespace {
 
 constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
+// The most that a request's head may hold, as Go's HTTP server under Nakama allows. The library bounds each
+// line of it, but not their number.
+constexpr size_t kMaxHeadBytes = 1 << 20;
+// How long a connection that the server ends is read on, so that the client finds its answer before the
+// close: with its bytes unread, the close would reset the connection and might take the answer with it.
+constexpr auto kLingerTime = std::chrono::milliseconds(500);
+constexpr size_t kMostLingerBytes = 1 << 20;
+
+constexpr std::string_view kHeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain; charset=utf-8\r\n"
+    "Connection: close\r\n\r\n431 Request Header Fields Too Large";
 
 // A connection's TLS, read ahead into a buffer of its own, so that the requests that came with one write
 // can be seen and answered each in turn.
@@ -40,6 +53,22 @@ class TlsStream final : public httplib::Stream {
     if (Buffered()) return true;
     pollfd ready{.fd = socket_, .events = POLLIN};
     return poll(&ready, 1, kIdleSeconds * 1000) > 0;
+  }
+
+  // Reads on until the next request's head has come whole, or more than `kMaxHeadBytes` of it has: false
+  // then, or when the client hung up first.
+  enum class Head { kWhole, kTooLarge, kEnded };
+  Head ReadHead() {
+    buffer_.erase(0, offset_);
+    offset_ = 0;
+    // The library takes the line after the last one that ended for the end of the head.
+    constexpr std::string_view kHeadEnd = "\n\r\n";
+    for (size_t searched = 0;;) {
+      if (buffer_.find(kHeadEnd, searched) != buffer_.npos) return Head::kWhole;
+      if (buffer_.size() > kMaxHeadBytes) return Head::kTooLarge;
+      searched = buffer_.size() - std::min(buffer_.size(), kHeadEnd.size() - 1);
+      if (Fill() <= 0) return Head::kEnded;
+    }
   }
 
   // What has come of the next request, without waiting for more.
@@ -112,9 +141,25 @@ class TlsStream final : public httplib::Stream {
   size_t offset_ = 0;
 };
 
-// Set on a connection's thread, while a request is answered, by an answer that ends the connection. The
-// library ends one only when the request asks to.
-thread_local bool closesAfterAnswer = false;
+// Set on a connection's thread, while a request is answered, once the backend itself answers it. Any other
+// answer refuses the request's head, whose body may be left unread: what follows on the connection cannot
+// then be told from it, so the connection ends. The library ends one only when the request asks to.
+thread_local bool backendAnswers = false;
+
+// Reads and drops what the client still sends, for a while, once the server's side is shut.
+void Linger(int socket) {
+  const auto end = std::chrono::steady_clock::now() + kLingerTime;
+  char scrap[16 * 1024];
+  for (size_t read = 0; read < kMostLingerBytes;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd ready{.fd = socket, .events = POLLIN};
+    if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0) return;
+    const ssize_t received = recv(socket, scrap, sizeof scrap, 0);
+    if (received <= 0) return;
+    read += size_t(received);
+  }
+}
 
 // The library's own serving of a TLS connection waits on the socket for a further request, and so does not
 // see one that came with the last. This serves every request that came, and tells `Connections` how each
@@ -137,23 +182,35 @@ class HttpsServer final : public httplib::SSLServer {
       pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
       Connections::Opened(socket);
       SSL* ssl = SSL_new(ssl_context());
-      if (ssl && SSL_set_fd(ssl, socket) == 1 && SSL_accept(ssl) == 1 && ServeRequests(ssl, socket))
+      bool refused = false;
+      if (ssl && SSL_set_fd(ssl, socket) == 1 && SSL_accept(ssl) == 1 && ServeRequests(ssl, socket, refused))
         SSL_shutdown(ssl);
       SSL_free(ssl);
+      if (refused) {
+        shutdown(socket, SHUT_WR);
+        Linger(socket);
+      }
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return true;
   }
 
-  // Whether it ended as the client or the server meant it to.
-  bool ServeRequests(SSL* ssl, int socket) {
+  // Whether it ended as the client or the server meant it to; `refused` when it ended on a refused head.
+  bool ServeRequests(SSL* ssl, int socket, bool& refused) {
     TlsStream stream(ssl, socket);
     bool closed = false;
     while (!closed && stream.AwaitRequest()) {
-      closesAfterAnswer = false;
+      const TlsStream::Head head = stream.ReadHead();
+      if (head == TlsStream::Head::kEnded) return false;
+      if (head == TlsStream::Head::kTooLarge) {
+        refused = true;
+        return stream.write(kHeadTooLarge.data(), kHeadTooLarge.size()) == ssize_t(kHeadTooLarge.size());
+      }
+      backendAnswers = false;
       if (!process_request(stream, false, closed, [](httplib::Request&) {})) return false;
-      closed = closed || closesAfterAnswer;
+      refused = !backendAnswers;
+      closed = closed || refused;
       Connections::Answered(stream.Next());
     }
     return true;
@@ -261,14 +318,12 @@ struct Server::State {
         readable = readable && request.get_header_value("Content-Length", i) == length;
       if (capped && readable) return httplib::Server::HandlerResponse::Unhandled;
       response.status = readable ? 411 : 400;
-      // The body is left unread, so nothing after it on the connection could be told from it.
-      response.set_header("Connection", "close");
-      closesAfterAnswer = true;
       return httplib::Server::HandlerResponse::Handled;
     });
     https->set_error_handler(
         httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
           Connections::Answering();
+          if (!backendAnswers) response.set_header("Connection", "close");
           if (response.body.empty())
             response.set_content(R"({"code":3,"message":"The request is malformed or too large."})",
                                  "application/json");
@@ -277,6 +332,7 @@ struct Server::State {
     const httplib::Server::Handler forward = [this](const httplib::Request& request,
                                                     httplib::Response& response) {
       Connections::Answering();
+      backendAnswers = true;
       const auto reply = backend.Handle({.method = request.method,
                                          .target = request.target,
                                          .authorization = request.get_header_value("Authorization"),
