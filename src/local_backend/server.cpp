@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -17,7 +16,7 @@
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
 #include "local_backend/connections.h"
-#include "local_backend/request_framing.h"
+#include "local_backend/tls_stream.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -40,106 +39,6 @@ constexpr size_t kMostLingerBytes = 1 << 20;
 constexpr std::string_view kHeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain; charset=utf-8\r\n"
     "Connection: close\r\n\r\n431 Request Header Fields Too Large";
-
-// A connection's TLS, read ahead into a buffer of its own, so that the requests that came with one write
-// can be seen and answered each in turn.
-class TlsStream final : public httplib::Stream {
- public:
-  TlsStream(SSL* ssl, int socket) : ssl_(ssl), socket_(socket) {}
-
-  // Whether a request has begun within the wait of a connection kept alive. Its end is a beginning too, which
-  // the request's reading then finds.
-  bool AwaitRequest() const {
-    if (Buffered()) return true;
-    pollfd ready{.fd = socket_, .events = POLLIN};
-    return poll(&ready, 1, kIdleSeconds * 1000) > 0;
-  }
-
-  // Reads on until the next request's head has come whole, or more than `kMaxHeadBytes` of it has: false
-  // then, or when the client hung up first.
-  enum class Head { kWhole, kTooLarge, kEnded };
-  Head ReadHead() {
-    buffer_.erase(0, offset_);
-    offset_ = 0;
-    // The library takes the line after the last one that ended for the end of the head.
-    constexpr std::string_view kHeadEnd = "\n\r\n";
-    for (size_t searched = 0;;) {
-      if (buffer_.find(kHeadEnd, searched) != buffer_.npos) return Head::kWhole;
-      if (buffer_.size() > kMaxHeadBytes) return Head::kTooLarge;
-      searched = buffer_.size() - std::min(buffer_.size(), kHeadEnd.size() - 1);
-      if (Fill() <= 0) return Head::kEnded;
-    }
-  }
-
-  // What has come of the next request, without waiting for more.
-  Connections::Next Next() {
-    while (SSL_pending(ssl_) > 0 && Fill() > 0) {
-    }
-    const std::string_view unread = std::string_view(buffer_).substr(offset_);
-    return unread.empty()              ? Connections::Next::kNothing
-           : HoldsWholeRequest(unread) ? Connections::Next::kWhole
-                                       : Connections::Next::kPart;
-  }
-
-  bool is_readable() const override { return Buffered(); }
-  bool is_writable() const override {
-    pollfd ready{.fd = socket_, .events = POLLOUT};
-    return poll(&ready, 1, kRequestSeconds * 1000) > 0;
-  }
-
-  ssize_t read(char* data, size_t size) override {
-    if (offset_ == buffer_.size()) {
-      const int received = Fill();
-      if (received <= 0) return received;
-    }
-    const size_t taken = std::min(size, buffer_.size() - offset_);
-    std::copy_n(buffer_.data() + offset_, taken, data);
-    offset_ += taken;
-    return ssize_t(taken);
-  }
-
-  ssize_t write(const char* data, size_t size) override {
-    const int written = SSL_write(ssl_, data, int(std::min<size_t>(size, INT_MAX)));
-    return written > 0 ? written : -1;
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
-  socket_t socket() const override { return socket_; }
-
- private:
-  // At most one TLS record's worth, so one read takes in what one write of the client's sent.
-  static constexpr size_t kChunkBytes = 16 * 1024;
-
-  bool Buffered() const { return offset_ < buffer_.size() || SSL_pending(ssl_) > 0; }
-
-  // Appends what comes next: the bytes' count, 0 at the end, or -1 on an error.
-  int Fill() {
-    if (offset_ == buffer_.size()) buffer_.clear(), offset_ = 0;
-    const size_t had = buffer_.size();
-    buffer_.resize(had + kChunkBytes);
-    const int received = SSL_read(ssl_, buffer_.data() + had, int(kChunkBytes));
-    buffer_.resize(had + size_t(std::max(received, 0)));
-    if (received > 0) Connections::Received();
-    return received > 0 ? received : SSL_get_error(ssl_, received) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
-  }
-
-  template <class Lookup>
-  void Describe(Lookup lookup, std::string& ip, int& port) const {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    char text[INET_ADDRSTRLEN] = "";
-    if (lookup(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-      inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    ip = text;
-    port = ntohs(address.sin_port);
-  }
-
-  SSL* const ssl_;
-  const int socket_;
-  std::string buffer_;
-  size_t offset_ = 0;
-};
 
 // Set on a connection's thread, while a request is answered, once the backend itself answers it. Any other
 // answer refuses the request's head, whose body may be left unread: what follows on the connection cannot
@@ -200,8 +99,8 @@ class HttpsServer final : public httplib::SSLServer {
   bool ServeRequests(SSL* ssl, int socket, bool& refused) {
     TlsStream stream(ssl, socket);
     bool closed = false;
-    while (!closed && stream.AwaitRequest()) {
-      const TlsStream::Head head = stream.ReadHead();
+    while (!closed && stream.AwaitRequest(std::chrono::seconds(kIdleSeconds))) {
+      const TlsStream::Head head = stream.ReadHead(kMaxHeadBytes);
       if (head == TlsStream::Head::kEnded) return false;
       if (head == TlsStream::Head::kTooLarge) {
         refused = true;
