@@ -98,7 +98,8 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() { SaveProgress(); }
 
-// The game may not come back. The tutorial's day is not worth keeping: it starts over.
+// The game may not come back. The tutorial's progress is not worth keeping: it starts over on its day as that
+// was made, which was kept then.
 void GameManager::SaveProgress() {
   if (orderController && Tutorial().IsFtueFinished()) Session().OnDayExited(currentDayData());
 }
