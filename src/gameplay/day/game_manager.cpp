@@ -68,7 +68,8 @@ void GameManager::OnFtueStepChanged(int step) {
 void GameManager::Update() {
   if (showFPS) UpdateFpsReadout();
   CloseMergePathOnTouch();
-  if (!running_) return;
+  // The combo does not run out behind a popup.
+  if (!running_ || GameCoordinator::Instance().UISystem->ShowsPopup()) return;
   const auto step = float(World::Get().DeltaTime() + std::exchange(totalBackgroundTime, 0));
   for (IUpdateble* updateble : updatebles) updateble->onUpdate(step);
 }
