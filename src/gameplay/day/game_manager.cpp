@@ -60,9 +60,13 @@ void GameManager::Start() {
 }
 
 void GameManager::OnFtueStepChanged(int step) {
-  Rect& borders = mergeAreaController->getMergeArea().borders;
-  if (step == 1) normalBorder = std::exchange(borders, kTutorialBorder);
-  if (step == 2) borders = normalBorder;
+  MergeArea& board = mergeAreaController->getMergeArea();
+  if (step == 1) {
+    normalBorder = std::exchange(board.borders, kTutorialBorder);
+    // An item caught in its flight may have fallen beyond them.
+    board.GatherWithinBorders();
+  }
+  if (step == 2) board.borders = normalBorder;
 }
 
 void GameManager::Update() {

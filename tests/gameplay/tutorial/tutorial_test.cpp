@@ -162,6 +162,25 @@ TEST_F(Tutorial, IsOverWhereItsDayIsPastItsOrder) {
   player.CompleteDay();
 }
 
+// Items caught in their flight fall short of where the tutorial's merge takes place, and are brought there.
+TEST_F(Tutorial, ItemsCaughtInTheirFlightAreBroughtWithinReach) {
+  game.LaunchToFirstDay();
+  WaitForText("This is your first customer. \nThey have an order, let's fulfil it.");
+  game.TapAt(Sight().boxes[0].position);
+  const auto caught = [] {
+    const DaySight sight = Sight();
+    return sight.items.size() == 2 && sight.items[0].inPlay && sight.items[1].inPlay;
+  };
+  for (int tries = 0; !caught() && tries < 60; ++tries)
+    for (const auto& item : Sight().items)
+      if (!item.inPlay) game.TapAt(item.position);
+  ASSERT_TRUE(caught());
+  WaitForText("Here are the two items. Merge two similar items to make something better!");
+  game.WaitUntil([&] { return caught(); }, "the items to land");
+  EXPECT_TRUE(player.Merge(Sight().items[0], Sight().items[1]));
+  WaitForText("Sending orders helps you earn coins and likes!");
+}
+
 TEST_F(Tutorial, IsSkippedPastDayOneEvenIfTheFirstStartFails) {
   game.SetDay(game.SignInPlayer(), 2);
   game.transport->Inject("/v2/leaderboard/user", {.refuse = true}, 2);
