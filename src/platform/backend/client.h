@@ -6,8 +6,10 @@
 // TransportException (no reply came; the call may have been applied) or FormatException (the reply cannot be
 // read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
 // When the backend refuses the refresh token too, as a restarted server does, the player is signed in again
-// through `SignInAgain` within that same refresh. Only a call answered 401 is ever sent again, and only once.
-// An empty cursor or user name means none.
+// through `SignInAgain` within that same refresh. Only a call answered 401 is ever sent again, and only once;
+// besides, the transport sends a call that is safe to repeat (a read, a write of a score, a storage write
+// that expects a version in each object, a procedure that the caller says is) again when its connection was
+// lost. An empty cursor or user name means none.
 
 #include <fmt/core.h>
 
@@ -82,8 +84,10 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<ApiFriendList> ListFriendsAsync(SessionRef session, int limit, std::string cursor = {});
 
   Task<> EventAsync(SessionRef session, std::string name, EventProperties properties);
-  // The payload is JSON text.
-  Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload);
+  // The payload is JSON text. `repeat` is Yes for a procedure that may be applied twice as once: one that
+  // only reads, or one called with its key.
+  Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload,
+                        SafeToRepeat repeat = SafeToRepeat::No);
 
   Task<ApiStorageObjects> ReadStorageObjectsAsync(SessionRef session, std::vector<StorageObjectId> ids);
   // A version that the stored object lacks is refused with status 400, gRPC status 3.
@@ -113,6 +117,7 @@ class Client : public std::enable_shared_from_this<Client> {
  private:
   struct Call {
     std::string method, target, body = {};
+    SafeToRepeat repeat = SafeToRepeat::No;
   };
 
   Task<SessionRef> Authenticate(std::string target, std::string body);

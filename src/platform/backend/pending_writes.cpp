@@ -462,7 +462,8 @@ Task<> PendingWrites::Send(std::string id) {
 Task<std::string> PendingWrites::Attempt(const PendingWrite& write) {
   switch (write.kind) {
     case PendingWrite::Kind::Rpc:
-      co_return (co_await client_->RpcAsync(session_(), write.target, write.body)).Payload;
+      // Every kept procedure carries its key.
+      co_return (co_await client_->RpcAsync(session_(), write.target, write.body, SafeToRepeat::Yes)).Payload;
     case PendingWrite::Kind::Score:
       co_await client_->WriteLeaderboardRecordAsync(session_(), write.target, write.score, 0, write.body);
       co_return "";
