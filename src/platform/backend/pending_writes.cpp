@@ -340,12 +340,14 @@ std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writ
   }
   // The journal's thread may write the batch in more than one go. None of it goes out before all of it is
   // on the disk: a grant must not land while its day's save could still be lost.
+  const auto batch = [&](auto each) {
+    for (const std::string& id : added)
+      for (Entry& entry : lanes_[id].entries)
+        if (entry.number >= first) each(entry);
+  };
   uint64_t batchKept = 0;
-  for (const std::string& id : added)
-    for (const Entry& entry : lanes_[id].entries) batchKept = std::max(batchKept, entry.keptAs);
-  for (const std::string& id : added)
-    for (Entry& entry : lanes_[id].entries)
-      if (entry.number >= first) entry.keptAs = batchKept;
+  batch([&](const Entry& entry) { batchKept = std::max(batchKept, entry.keptAs); });
+  batch([&](Entry& entry) { entry.keptAs = batchKept; });
   for (const std::string& id : added) {
     Lane& lane = lanes_[id];
     if (session_ && IsTheSessions(lane) && !lane.sending) Send(id);
