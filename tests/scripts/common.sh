@@ -1,6 +1,9 @@
 # Shared by the script tests. Each gets the folder of the built programs as its argument.
 set -euo pipefail
 bin=$1
+# As in the test program: no sound server is asked, and the graphics driver keeps no shader cache in the home
+# folder, so that a run leaves nothing behind and does not depend on what an earlier one left.
+export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null} MESA_SHADER_CACHE_DISABLE=${MESA_SHADER_CACHE_DISABLE:-true}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
@@ -16,6 +19,16 @@ fail() {
 skip() {
   echo "SKIPPED: $*"
   exit 77
+}
+
+# small_disk: mounts a 2-MB disk at $disk, which goes with the test, or skips the test where that cannot be
+# done.
+small_disk() {
+  ((EUID == 0)) || skip "mounting a 2-MB disk needs root"
+  disk=$work/disk
+  mkdir "$disk"
+  mount -t tmpfs -o size=2m tmpfs "$disk" || skip "a 2-MB disk cannot be mounted here"
+  trap 'kill $(jobs -p) 2>/dev/null || true; wait; umount "$disk"; rm -rf "$work"' EXIT
 }
 
 # until_true WHAT COMMAND...: polls for up to a minute.
@@ -50,7 +63,7 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/display.log" &
   display_server=$!
   until_running $display_server "$work/display.log" "the display" test -s "$work/display"
-  export DISPLAY=:$(<"$work/display") ALSOFT_DRIVERS=null
+  export DISPLAY=:$(<"$work/display")
   unset WAYLAND_DISPLAY
   answers() { [[ $(xdotool getdisplaygeometry 2>/dev/null) == "480 960" ]]; }
   until_running $display_server "$work/display.log" "the display to answer" answers

@@ -4,11 +4,7 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
-((EUID == 0)) || skip "mounting a 2-MB disk needs root"
-disk=$work/disk
-mkdir "$disk"
-mount -t tmpfs -o size=2m tmpfs "$disk" || skip "a 2-MB disk cannot be mounted here"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; umount "$disk"; rm -rf "$work"' EXIT
+small_disk
 
 start
 # play DAYS: the last line of autoplay's report.

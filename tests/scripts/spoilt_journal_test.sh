@@ -6,14 +6,7 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
-if ((EUID != 0)); then
-  echo "SKIPPED: mounting a 2-MB disk needs root"
-  exit 0
-fi
-disk=$work/disk
-mkdir "$disk"
-mount -t tmpfs -o size=2m tmpfs "$disk" || fail "a 2-MB disk could not be mounted"
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; umount "$disk"; rm -rf "$work"' EXIT
+small_disk
 
 # live PROFILE: the numbers of the writes that its journal still holds.
 live() {
