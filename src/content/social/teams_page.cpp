@@ -32,6 +32,12 @@ void BuildTeamsPanel(SceneObject& page) {
 
   SceneObject& body = AddRect(page, "Body", Place::Fill({.top = kPageTitleHeight, .bottom = kFooterHeight}));
   panel.spinner = AddSpinner(body);
+  panel.unreachable = AddPlacard(body, "Unreachable",
+                                 {.picture = "notices/cloud",
+                                  .title = "No connection",
+                                  .message = "Your team can't be reached right now. We'll keep trying."})
+                          .object;
+  panel.unreachable->SetActive(false);
   panel.teamNotAvailablePanel =
       AddInnerPanel<TeamNotAvailablePanel>(body, "TeamNotAvailablePanel", BuildTeamNotAvailablePanel);
   panel.noTeamPanel = AddInnerPanel<NoTeamPanel>(body, "NoTeamPanel", BuildNoTeamPanel);
