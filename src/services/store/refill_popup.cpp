@@ -11,6 +11,8 @@
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/team_nakama_system.h"
 #include "kit/systems/custom_logger.h"
+#include "platform/backend/api_error.h"
+#include "platform/core/waits.h"
 #include "services/ads/iron_source_system.h"
 #include "services/store/catalogue.h"
 
@@ -19,8 +21,16 @@ namespace Vorne::Client::Popups {
 namespace {
 
 constexpr int kSortingOrder = 50;
+// Between repeats of a purchase that got no answer.
+constexpr double kFirstPauseSeconds = 1, kLongestPauseSeconds = 30;
 
 GameCoordinator& Game() { return GameCoordinator::Instance(); }
+
+// The backend looked at the request and did not apply it.
+bool IsRefusal(const std::exception& error) {
+  const auto* refusal = dynamic_cast<const Nakama::ApiResponseException*>(&error);
+  return refusal && refusal->StatusCode >= 400 && refusal->StatusCode < 500;
+}
 
 void ShowError() {
   Game().UISystem->ShowPopup(PopupType::ErrorPopup,
@@ -82,7 +92,8 @@ void RefillPopup::OnClose() {
 void RefillPopup::LockButtons(bool lock) {
   locked_ = lock;
   if (!IsOpen() || !_economyNakamaSystem) return;
-  header->SetText(std::to_string(Tickets()) + " Tickets in inventory!");
+  header->SetText(onItsWay_ ? "Your refill is on its way!"
+                            : std::to_string(Tickets()) + " Tickets in inventory!");
   useInitState = Tickets() > 0;
   buyInitState = ticketPrice_ && _economyNakamaSystem->Balance(Constants::WALLET_COINS) >= *ticketPrice_;
   useTicket->interactable = !lock && useInitState;
@@ -113,7 +124,10 @@ Task<> RefillPopup::BuyAndUseRefillTicket(SpawnerBoxDataRef spawner, RefillCallb
     if (Tickets() > 0) co_await SpendTicketOn(spawner, OnComplete);
   }
   EndWait();
-  if (!bought) co_return ShowError();
+  if (!bought) {
+    if (IsOpen()) ShowError();
+    co_return;
+  }
   co_await RefreshEconomy();
   CustomEvents::Get().WalletUpdated.Raise();
 }
@@ -124,7 +138,7 @@ Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnCo
   // died before that reply did not count it. The next key is then this refill's.
   for (int tries = 0; tries < 2; ++tries) {
     if (!co_await Purchase(itemId, RefillKey(*spawner), spawner->name)) {
-      if (!refilled_) ShowError();
+      if (!refilled_ && IsOpen()) ShowError();
       co_return;
     }
     if (TakeRefill(spawner, OnComplete)) co_return;
@@ -150,14 +164,27 @@ std::string RefillPopup::RefillKey(const SpawnerBoxData& spawner, const std::str
 }
 
 Task<bool> RefillPopup::Purchase(std::string itemId, std::string key, std::string what) {
-  try {
-    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {}, key);
-    co_return true;
-  } catch (const std::exception& error) {
-    Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
-                               Describe(error));
+  // The key makes a repeat safe: the backend applies it once, and answers the repeat as a success.
+  for (double pause = kFirstPauseSeconds;; pause = std::min(2 * pause, kLongestPauseSeconds)) {
+    try {
+      co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {}, key);
+      onItsWay_ = false;
+      co_return true;
+    } catch (const std::exception& error) {
+      Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
+                                 Describe(error));
+      if (IsRefusal(error) || !IsOpen()) {
+        onItsWay_ = false;
+        co_return false;
+      }
+    }
+    // The loading overlay would keep the player from closing the popup.
+    onItsWay_ = true;
+    HideLoading();
+    LockButtons(true);
+    co_await Delay(pause);
+    if (!IsOpen()) co_return false;
   }
-  co_return false;
 }
 
 Task<> RefillPopup::RefreshEconomy() {
@@ -207,12 +234,17 @@ void RefillPopup::OnAskHelp(const DayRef& currentDay) {
 
 void RefillPopup::BeginWait() {
   LockButtons(true);
+  loading_ = true;
   Game().UISystem->ShowOverlay(OverlayType::LoadingOverlay);
 }
 
 void RefillPopup::EndWait() {
-  Game().UISystem->HideOverlay(OverlayType::LoadingOverlay);
+  HideLoading();
   LockButtons(false);
+}
+
+void RefillPopup::HideLoading() {
+  if (std::exchange(loading_, false)) Game().UISystem->HideOverlay(OverlayType::LoadingOverlay);
 }
 
 int RefillPopup::EconomyCount(const SpawnerBoxData& spawner) const {

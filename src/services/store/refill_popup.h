@@ -52,10 +52,13 @@ class RefillPopup final : public BasePopup {
   // The key of the box's refill; with a suffix, of something bought for it.
   std::string RefillKey(const SpawnerBoxData& spawner, const std::string& suffix = "") const;
   // These two log a failure and go on. `what` names the item in the log.
+  // Sends the keyed purchase again until the backend answers it, telling the player meanwhile that it is on
+  // its way. False once refused, or once the popup is closed.
   Task<bool> Purchase(std::string itemId, std::string key, std::string what);
   Task<> RefreshEconomy();
   void BeginWait();
   void EndWait();
+  void HideLoading();
   int EconomyCount(const SpawnerBoxData& spawner) const;
   int64_t Tickets() const;
   bool IsOpen() const { return IsAlive() && !closed_; }
@@ -68,7 +71,7 @@ class RefillPopup final : public BasePopup {
   std::optional<int64_t> ticketPrice_;
   // What unlocking restores.
   bool useInitState = false, buyInitState = false, watchInitState = false;
-  bool locked_ = false, closed_ = false, refilled_ = false;
+  bool locked_ = false, closed_ = false, refilled_ = false, onItsWay_ = false, loading_ = false;
 };
 
 }  // namespace Vorne::Client::Popups

@@ -82,9 +82,9 @@ TEST_F(Refill, ADoubleTapSpendsOneTicket) {
   ExpectDayToGoOn(60, 2, 49);
 }
 
-// The player is told that the first tap failed, and taps again: the same refill, which the backend charges
-// once, whichever of the two lands first.
-TEST_F(Refill, ASecondTapAfterAPurchaseHeldPastItsDeadlineSpendsOneTicket) {
+// Held past its deadline, the refill is told as on its way, never as failed, and is sent again under its
+// key until it lands: the backend charges it once.
+TEST_F(Refill, APurchaseHeldPastItsDeadlineIsOnItsWayAndSpendsOneTicket) {
   for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
     SCOPED_TRACE(way);
     game.StartEngine();
@@ -93,9 +93,9 @@ TEST_F(Refill, ASecondTapAfterAPurchaseHeldPastItsDeadlineSpendsOneTicket) {
     OpenWith(buys ? 0 : 2, buys ? 100 : 0);
     game.transport->Inject(kPurchase, {.delaySeconds = 15});
     game.Tap(way);
-    game.WaitFor("ErrorPopup");
-    game.Tap("ErrorPopup/Close");
-    game.Tap(way);
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("LoadingOverlay"));
+    EXPECT_EQ(Choices(), "Close");
     ExpectDayToGoOn(60, tickets, coins);
     // The first has landed by now.
     game.Wait(15);
@@ -162,10 +162,12 @@ TEST_F(Refill, ARefillOutlivesThePopup) {
   ExpectDayToGoOn(60, 0, 10);
 }
 
-TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
+// Only a refusal is a failure. A refill that did not reach the backend, or whose reply was lost, is sent
+// again until it lands, once.
+TEST_F(Refill, OnlyARefusedPurchaseIsShownAsFailedAndCanBeTriedAgain) {
   OpenWith(1, 50);
   for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
-    game.transport->Inject(kPurchase, {.refuse = true});
+    game.transport->Inject(kPurchase, {.answer = Nakama::HttpResponse{400, R"({"code":3})"}});
     game.Tap(way);
     game.Tap("ErrorPopup/Close");
     game.Wait(1);
@@ -175,13 +177,17 @@ TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
   ExpectDayToGoOn(60, 0, 50);
 }
 
-// The game cannot tell a lost reply from a lost request, and says so; the wallet's next read tells.
-TEST_F(Refill, ARefillWhoseReplyIsLostStillFillsTheBox) {
-  OpenWith(2, 0);
-  game.transport->Inject(kPurchase, {.loseReply = true});
-  game.Tap("RefillPopup/UseTicket");
-  game.Tap("ErrorPopup/Close");
-  ExpectDayToGoOn(60, 1, 0);
+TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
+  for (const InProcessTransport::Fault& fault :
+       {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
+    game.StartEngine();
+    OpenWith(2, 0);
+    game.transport->Inject(kPurchase, fault);
+    game.Tap("RefillPopup/UseTicket");
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    EXPECT_FALSE(game.Find("ErrorPopup"));
+    ExpectDayToGoOn(60, 1, 0);
+  }
 }
 
 TEST_F(Refill, TheUseButtonFollowsTheTickets) {
