@@ -106,7 +106,11 @@ TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {
   EXPECT_TRUE(game.transport->Requests(kPurchase).empty());
 }
 
-TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsToldAndArrivesOnceItAnswersAgain) {
+constexpr char kOnItsWay[] =
+    "Thank you! Your coins are on their way, and will arrive as soon as the game is back online.";
+
+// Told as on its way, never as failed, and told again as it lands.
+TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsOnItsWayAndArrivesOnceItAnswersAgain) {
   game.LaunchToMenu();
   int64_t coins = 100;
   for (const auto& [what, fault] : kUnanswered) {
@@ -114,12 +118,20 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsToldAndArrivesOnceItAns
     game.OpenPage(PanelType::InventoryPanel);
     game.transport->Inject(kPurchase, fault);
     PayForTheSmallestPack();
-    game.Tap("ErrorPopup/Close");
+    game.WaitUntil([&] { return game.Shows(kOnItsWay); }, "the coins on their way");
+    EXPECT_FALSE(game.Find("ErrorPopup"));
+    // The coins may arrive at once, and the notice then says so.
+    bool arrivalTold = false;
+    const auto watchArrival = [&] { return arrivalTold |= game.Shows("Your coins have arrived!"); };
+    game.WaitUntil([&] { return watchArrival() || true; }, "a frame");
+    game.Tap("GeneralPopup/Close");
 
     // Whatever the backend answers next brings the purchase: here the wallet's read that follows a purchase
     // of unknown outcome, or the home page's first call.
     game.OpenPage(PanelType::MainViewPanel);
-    game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
+    game.WaitUntil([&] { return watchArrival() && Unfinished() == 0; },
+                   "the purchase to arrive, and be told");
+    if (game.Find("GeneralPopup")) game.Tap("GeneralPopup/Close");
     game.Wait(1.5);
     EXPECT_EQ(game.Find("CurrencyOverlay/Coins/Amount")->Get<Text>()->GetText(),
               std::to_string(coins += 250));
@@ -134,7 +146,7 @@ TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgai
   Open();
   game.transport->reachable = false;
   PayForTheSmallestPack();
-  game.Tap("ErrorPopup/Close");
+  game.Tap("GeneralPopup/Close");
   game.OpenPage(PanelType::MainViewPanel);
   game.Wait(3);
   EXPECT_EQ(Unfinished(), 1u);
@@ -151,7 +163,7 @@ TEST_F(StorePage, APackPaidForWhileTheBackendIsAwayShowsOnThePageOnceItIsBack) {
   Open();
   game.transport->reachable = false;
   PayForTheSmallestPack();
-  game.Tap("ErrorPopup/Close");
+  game.Tap("GeneralPopup/Close");
   game.Wait(112);
   game.transport->reachable = true;
   game.Wait(PendingWrites::kLongestPauseSeconds + 5);
