@@ -12,6 +12,12 @@ fail() {
   exit 1
 }
 
+# skip WHY: this machine cannot run the test; ctest shows it as skipped.
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
 # until_true WHAT COMMAND...: polls for up to a minute.
 until_true() { until_running "" "" "$@"; }
 
