@@ -23,6 +23,9 @@ namespace Vorne::Client {
 namespace {
 
 constexpr char kPurchaseSourceKey[] = "_purchaseSource";
+constexpr char kOnItsWay[] =
+    "Thank you! Your coins are on their way, and will arrive as soon as the game is back online.";
+constexpr char kArrived[] = "Your coins have arrived!";
 constexpr double kConnectSeconds = 10;
 
 UISystem& Ui() { return *GameCoordinator::Instance().UISystem; }
@@ -155,18 +158,40 @@ Task<> IAPSystem::Redeem(Sdk::Product purchase, bool sentBefore) {
   CustomEvents::Get().WalletUpdated.Raise();
   // The player was told that these coins were on their way.
   if (sentBefore) {
-    if (paid) ShowNotice({.message = "Your coins have arrived!", .size = {{1000, 600}}});
+    if (paid) TellArrived(purchase.transactionID);
     co_return;
   }
   Ui().HideOverlay(OverlayType::LoadingOverlay);
   // A purchase left unfinished by an earlier run is nothing that the player waits for now.
   if (purchaseSource_.empty()) co_return;
   if (IsUnanswered(purchase))
-    ShowNotice({.message = "Thank you! Your coins are on their way, and will arrive as soon as the game is "
-                           "back online.",
-                .size = {{1100, 700}}});
+    TellOnItsWay(purchase.transactionID);
   else if (!paid)
     Ui().ShowPopup(PopupType::ErrorPopup);
+}
+
+void IAPSystem::TellOnItsWay(const std::string& transactionId) {
+  onItsWay_[transactionId] = {};
+  Ui().ShowPopup(PopupType::GeneralPopup, [self = weak_from_this(), transactionId](IPopup& view) {
+    auto& popup = view.As<GeneralPopup>();
+    const auto system = self.lock();
+    Told* told =
+        system && system->onItsWay_.contains(transactionId) ? &system->onItsWay_[transactionId] : nullptr;
+    popup.SetSize(1100, 700);
+    popup.SetContent(told && told->arrived ? kArrived : kOnItsWay, [self, transactionId](IPopup& shown) {
+      if (const auto system = self.lock()) system->onItsWay_.erase(transactionId);
+      GeneralPopup::Dismiss(shown);
+    });
+    if (told) told->notice = popup;
+  });
+}
+
+void IAPSystem::TellArrived(const std::string& transactionId) {
+  const auto told = onItsWay_.find(transactionId);
+  if (told == onItsWay_.end()) return ShowNotice({.message = kArrived, .size = {{1000, 600}}});
+  // Said in the box that told it as on its way, or that is about to.
+  told->second.arrived = true;
+  if (told->second.notice) told->second.notice->message->SetText(kArrived);
 }
 
 Task<> IAPSystem::UploadReceipt(Sdk::Product purchase, bool sentBefore) {

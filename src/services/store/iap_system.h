@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "kit/systems/roles.h"
 #include "platform/core/event.h"
+#include "platform/scene/handle.h"
 #include "platform/sdk/purchasing.h"
 
 namespace Vorne::Roz {
@@ -9,6 +12,8 @@ class EconomyNakamaSystem;
 }
 
 namespace Vorne::Client {
+
+class GeneralPopup;
 
 // Sells the store's coin packs and offers through the app store, and has the backend check and pay each
 // receipt. A transaction stays unfinished until the backend has answered for it, so no payment is lost on the
@@ -56,6 +61,10 @@ class IAPSystem final : public Roz::IInitializeSystem,
   void KeepUnanswered(Sdk::Product purchase);
   bool IsUnanswered(const Sdk::Product& purchase) const;
   Task<> Report(Sdk::Product purchase);
+  // One notice tells a purchase as on its way, and then, while it shows, as arrived; another tells an
+  // arrival that comes after the first was closed.
+  void TellOnItsWay(const std::string& transactionId);
+  void TellArrived(const std::string& transactionId);
 
   std::shared_ptr<Roz::EconomyNakamaSystem> economy_;
   Roz::LoggerRef logger_;
@@ -69,6 +78,13 @@ class IAPSystem final : public Roz::IInitializeSystem,
   // answers. It pays each receipt once, so a second upload cannot pay twice.
   std::vector<Sdk::Product> unanswered_;
   bool delivering_ = false;
+  // By transaction, the notices that tell purchases as on their way, until closed. The notice is empty until
+  // it shows.
+  struct Told {
+    Handle<GeneralPopup> notice;
+    bool arrived = false;
+  };
+  std::map<std::string, Told> onItsWay_;
   Subscription whenAnswered_;
   Sdk::IStoreController* controller_ = nullptr;
   Sdk::IExtensionProvider* extensions_ = nullptr;

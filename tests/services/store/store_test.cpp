@@ -108,8 +108,9 @@ TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {
 
 constexpr char kOnItsWay[] =
     "Thank you! Your coins are on their way, and will arrive as soon as the game is back online.";
+constexpr char kArrived[] = "Your coins have arrived!";
 
-// Told as on its way, never as failed, and told again as it lands.
+// Told as on its way, never as failed, and told again as it lands: in the same box while it shows.
 TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsOnItsWayAndArrivesOnceItAnswersAgain) {
   game.LaunchToMenu();
   int64_t coins = 100;
@@ -120,19 +121,21 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsOnItsWayAndArrivesOnceI
     PayForTheSmallestPack();
     game.WaitUntil([&] { return game.Shows(kOnItsWay); }, "the coins on their way");
     EXPECT_FALSE(game.Find("ErrorPopup"));
-    // The coins may arrive at once, and the notice then says so.
-    bool arrivalTold = false;
-    const auto watchArrival = [&] { return arrivalTold |= game.Shows("Your coins have arrived!"); };
-    game.WaitUntil([&] { return watchArrival() || true; }, "a frame");
-    game.Tap("GeneralPopup/Close");
 
-    // Whatever the backend answers next brings the purchase: here the wallet's read that follows a purchase
-    // of unknown outcome, or the home page's first call.
+    // Here the wallet's read that follows a purchase of unknown outcome brings it.
+    int notices = 0;
+    game.WaitUntil(
+        [&] {
+          notices = std::max(notices, int(std::ranges::count(game.VisibleTexts(), kArrived) +
+                                          std::ranges::count(game.VisibleTexts(), kOnItsWay)));
+          return Unfinished() == 0 && game.Shows(kArrived);
+        },
+        "the purchase to arrive, and be told");
+    EXPECT_EQ(notices, 1);
+    game.Tap("GeneralPopup/Close");
     game.OpenPage(PanelType::MainViewPanel);
-    game.WaitUntil([&] { return watchArrival() && Unfinished() == 0; },
-                   "the purchase to arrive, and be told");
-    if (game.Find("GeneralPopup")) game.Tap("GeneralPopup/Close");
     game.Wait(1.5);
+    EXPECT_FALSE(game.Find("GeneralPopup"));
     EXPECT_EQ(game.Find("CurrencyOverlay/Coins/Amount")->Get<Text>()->GetText(),
               std::to_string(coins += 250));
     if (game.Find("RateUsPopup")) game.Tap("RateUsPopup/Close");
@@ -154,6 +157,8 @@ TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgai
   game.transport->reachable = true;
   game.OpenPage(PanelType::InventoryPanel);
   game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
+  game.WaitUntil([&] { return game.Shows(kArrived); }, "the arrival to be told");
+  game.Tap("GeneralPopup/Close");
   game.Wait(1.5);
   EXPECT_EQ(TextAt("Coins"), "350");
   EXPECT_EQ(game.transport->Requests(kPurchase).size(), 2u);
