@@ -81,7 +81,7 @@ TEST_F(Teams, OpenOnDayThreeAndCanBeFoundedOnDayFive) {
 
 // The menu comes back from a day without the backend: a beginner still sees when teams open, and the list of
 // teams says that it could not be loaded. A player whose team was never read is told that it cannot be
-// reached, until it can.
+// reached, until it can; so is a member, over the team as last read.
 TEST_F(Teams, OfflineThePageShowsWhatNeedsNoNetworkAndSaysWhatCannotBeReached) {
   for (const int day : {2, 5}) {
     SCOPED_TRACE(day);
@@ -113,6 +113,20 @@ TEST_F(Teams, OfflineThePageShowsWhatNeedsNoNetworkAndSaysWhatCannotBeReached) {
   transport->hook = nullptr;
   WaitFor("NoTeamPanel");
   EXPECT_FALSE(Shows(kUnreachable));
+
+  // A member sees the team as last read, and is told that it cannot be reached until it can.
+  OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
+  self.Join(ana.Found({.name = "Duo"}));
+  WaitFor("MyTeamPanel");
+  OpenPage(PanelType::MainViewPanel);
+  transport->reachable = false;
+  OpenPage(PanelType::TeamsPanel);
+  Wait(3);
+  EXPECT_TRUE(Find("MyTeamPanel") && Shows("Duo"));
+  EXPECT_TRUE(Shows(kUnreachable));
+  transport->reachable = true;
+  WaitUntil([&] { return !Shows(kUnreachable); }, "the team to be reached", 10);
+  EXPECT_TRUE(Find("MyTeamPanel"));
 }
 
 TEST_F(Teams, PollsOnlyInFocusAndSparesAFailingBackend) {

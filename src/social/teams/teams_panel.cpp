@@ -96,12 +96,13 @@ void TeamsPanel::ShowInnerPanel(std::optional<int> level, bool reached) {
   const bool known = level && (!available || teamKnown);
   spinner->SetActive(!known && reached);
   unreachable->SetActive(!known && !reached);
-  if (!known) return;
+  if (!known) return staleTeam->SetActive(false);
 
   const bool member = available && Teams().Team() != Roz::TeamNakamaSystem::NoTeam();
   teamNotAvailablePanel->Object().SetActive(!available);
   noTeamPanel->Object().SetActive(available && !member);
   myTeamPanel->Object().SetActive(member);
+  staleTeam->SetActive(member && !reached);
   headerText->SetText(member ? "MY TEAM" : "TEAMS");
 }
 
