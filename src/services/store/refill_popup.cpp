@@ -1,5 +1,7 @@
 #include "services/store/refill_popup.h"
 
+#include <set>
+
 #include "frame/startup/audio_system.h"
 #include "frame/startup/constants.h"
 #include "frame/startup/game_coordinator.h"
@@ -25,6 +27,25 @@ constexpr int kSortingOrder = 50;
 constexpr double kFirstPauseSeconds = 1, kLongestPauseSeconds = 30;
 
 GameCoordinator& Game() { return GameCoordinator::Instance(); }
+
+// The keys of the purchases that are being sent again until the backend answers, whichever popup sent them:
+// one may outlive its popup, and another popup of the same box waits for it.
+std::set<std::string>& OnTheirWay() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
+// Counts its key among those on their way while it lives; a purchase abandoned at shutdown goes with it.
+class KeyOnItsWay {
+ public:
+  explicit KeyOnItsWay(std::string key) : key_(std::move(key)) { OnTheirWay().insert(key_); }
+  KeyOnItsWay(const KeyOnItsWay&) = delete;
+  KeyOnItsWay& operator=(const KeyOnItsWay&) = delete;
+  ~KeyOnItsWay() { OnTheirWay().erase(key_); }
+
+ private:
+  std::string key_;
+};
 
 // The backend looked at the request and did not apply it.
 bool IsRefusal(const std::exception& error) {
@@ -68,6 +89,7 @@ void RefillPopup::Setup(std::shared_ptr<Roz::EconomyNakamaSystem> economyNakamaS
   _currentDay = currentDay;
   _spawnerToRefill = spawner;
   _onSpawnerRefilledEvent = OnComplete;
+  refillsSeen_ = _currentDay->refillsMade;
 
   if (const auto ticket = Catalogue::Ticket(_economyNakamaSystem->StoreItems())) {
     ticketPrice_ = Catalogue::CoinPrice(*ticket);
@@ -92,8 +114,10 @@ void RefillPopup::OnClose() {
 void RefillPopup::LockButtons(bool lock) {
   locked_ = lock;
   if (!IsOpen() || !_economyNakamaSystem) return;
-  header->SetText(onItsWay_ ? "Your refill is on its way!"
-                            : std::to_string(Tickets()) + " Tickets in inventory!");
+  const bool onItsWay = IsOnItsWay();
+  header->SetText(onItsWay ? "Your refill is on its way!"
+                           : std::to_string(Tickets()) + " Tickets in inventory!");
+  lock = lock || onItsWay;
   useInitState = Tickets() > 0;
   buyInitState = ticketPrice_ && _economyNakamaSystem->Balance(Constants::WALLET_COINS) >= *ticketPrice_;
   useTicket->interactable = !lock && useInitState;
@@ -106,6 +130,8 @@ void RefillPopup::OnWalletUpdated() {
   if (!IsOpen() || !_economyNakamaSystem) return;
   // A refill that the player was told had failed may land after all.
   if (TakeRefill(_spawnerToRefill, _onSpawnerRefilledEvent)) return;
+  // One sent from an earlier popup of this box has landed.
+  if (_currentDay->refillsMade != refillsSeen_) return OnClose();
   LockButtons(locked_);
 }
 
@@ -142,7 +168,7 @@ Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnCo
       co_return;
     }
     if (TakeRefill(spawner, OnComplete)) co_return;
-    ++_currentDay->refillsMade;
+    refillsSeen_ = ++_currentDay->refillsMade;
   }
   ShowError();
 }
@@ -164,26 +190,29 @@ std::string RefillPopup::RefillKey(const SpawnerBoxData& spawner, const std::str
 }
 
 Task<bool> RefillPopup::Purchase(std::string itemId, std::string key, std::string what) {
-  // The key makes a repeat safe: the backend applies it once, and answers the repeat as a success.
+  // The key makes a repeat safe: the backend applies it once, and answers the repeat as a success. The
+  // repeats go on after the popup has closed: the player was told that the refill is on its way.
+  std::optional<KeyOnItsWay> onItsWay;
   for (double pause = kFirstPauseSeconds;; pause = std::min(2 * pause, kLongestPauseSeconds)) {
     try {
       co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {}, key);
-      onItsWay_ = false;
       co_return true;
     } catch (const std::exception& error) {
       Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
                                  Describe(error));
-      if (IsRefusal(error) || !IsOpen()) {
-        onItsWay_ = false;
+      if (IsRefusal(error)) {
+        // Another popup of the box may be waiting for it.
+        if (!onItsWay) co_return false;
+        onItsWay.reset();
+        CustomEvents::Get().WalletUpdated.Raise();
         co_return false;
       }
     }
+    if (!onItsWay) onItsWay.emplace(key);
     // The loading overlay would keep the player from closing the popup.
-    onItsWay_ = true;
     HideLoading();
     LockButtons(true);
     co_await Delay(pause);
-    if (!IsOpen()) co_return false;
   }
 }
 
@@ -250,6 +279,11 @@ void RefillPopup::HideLoading() {
 int RefillPopup::EconomyCount(const SpawnerBoxData& spawner) const {
   const auto& consumables = _economyNakamaSystem->Consumables();
   return consumables.contains(spawner.name) ? int(consumables.at(spawner.name)->Count()) : 0;
+}
+
+bool RefillPopup::IsOnItsWay() const {
+  return _spawnerToRefill && (OnTheirWay().contains(RefillKey(*_spawnerToRefill)) ||
+                              OnTheirWay().contains(RefillKey(*_spawnerToRefill, "-ticket")));
 }
 
 int64_t RefillPopup::Tickets() const { return _economyNakamaSystem->Balance(Constants::WALLET_TICKETS); }

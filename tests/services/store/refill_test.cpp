@@ -190,6 +190,55 @@ TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
   }
 }
 
+// Closed while its refill is on its way, the popup leaves the repeats going until the backend answers: the
+// box fills, once. Opened again meanwhile, the popup says so and offers nothing more, and goes when the
+// refill lands.
+TEST_F(Refill, ARefillOnItsWayLandsAfterThePopupIsClosed) {
+  for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
+    SCOPED_TRACE(way);
+    game.StartEngine();
+    const bool buys = std::string(way).ends_with("BuyTicket");
+    OpenWith(buys ? 0 : 2, buys ? 100 : 0);
+    game.transport->Inject(kPurchase, {.refuse = true}, 4);
+    game.Tap(way);
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    game.Tap("RefillPopup/Close");
+    Reopen();
+    EXPECT_TRUE(game.Shows("Your refill is on its way!"));
+    EXPECT_EQ(Choices(), "Close");
+    ExpectDayToGoOn(60, buys ? 0 : 1, buys ? 50 : 0);
+  }
+}
+
+// The key names the refill, so after a kill the next tap on the box is the same purchase: paid once, whether
+// or not the backend had applied it.
+TEST_F(Refill, ARefillOnItsWayAtAKillIsPaidOnce) {
+  for (const InProcessTransport::Fault& fault :
+       {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
+    SCOPED_TRACE(fault.refuse ? "never seen" : "applied");
+    game.StartEngine();
+    OpenWith(2, 0);
+    game.transport->Inject(kPurchase, fault, 2);
+    game.Tap("RefillPopup/UseTicket");
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    game.Tap("RefillPopup/Close");
+    game.Wait(1);
+    game.StopEngine();
+    game.StartEngine();
+    game.LaunchToMenu();
+    game.PlayDay();
+    game.Wait(1);
+    // A refill that the backend applied shows in the box at once; one that it never saw is asked for again.
+    if (fault.refuse) {
+      player.TapBox(0);
+      game.WaitFor("RefillPopup");
+      game.Wait(1);
+      game.Tap("RefillPopup/UseTicket");
+    }
+    ExpectDayToGoOn(60, 1, 0);
+  }
+}
+
 TEST_F(Refill, TheUseButtonFollowsTheTickets) {
   OpenWith(1, 0);
   // Spent elsewhere, which the backend's refusal tells.
