@@ -124,6 +124,9 @@ TEST_F(Teams, OfflineThePageShowsWhatNeedsNoNetworkAndSaysWhatCannotBeReached) {
   Wait(3);
   EXPECT_TRUE(Find("MyTeamPanel") && Shows("Duo"));
   EXPECT_TRUE(Shows(kUnreachable));
+  // Above the chat, which it does not cover.
+  const auto area = [&](const char* path) { return WaitFor(path).Rectangle().ScreenRect(); };
+  EXPECT_TRUE(area("MyTeamPanel/Unreachable").Intersection(area("ChatList")).IsEmpty());
   transport->reachable = true;
   WaitUntil([&] { return !Shows(kUnreachable); }, "the team to be reached", 10);
   EXPECT_TRUE(Find("MyTeamPanel"));

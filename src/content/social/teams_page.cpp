@@ -9,8 +9,6 @@ namespace Vorne::Client {
 
 namespace {
 
-constexpr char kTeamUnreachable[] = "Your team can't be reached right now. We'll keep trying.";
-
 template <class Panel>
 Panel* AddInnerPanel(SceneObject& body, std::string name, const Template& build) {
   return body.Instantiate(build, std::move(name), false).Get<Panel>();
@@ -43,12 +41,6 @@ void BuildTeamsPanel(SceneObject& page) {
       AddInnerPanel<TeamNotAvailablePanel>(body, "TeamNotAvailablePanel", BuildTeamNotAvailablePanel);
   panel.noTeamPanel = AddInnerPanel<NoTeamPanel>(body, "NoTeamPanel", BuildNoTeamPanel);
   panel.myTeamPanel = AddInnerPanel<MyTeamPanel>(body, "MyTeamPanel", BuildMyTeamPanel);
-  // Over the top of the chat, under the team's band.
-  Image& stale = AddRounded(body, "StaleTeam", Place::Top(kBandHeight + 20, 130, 36), Theme::kNavy, 30);
-  AddText(stale.Object(), "Message", Place::Fill({24, 12, 24, 12}), kTeamUnreachable,
-          Theme::Paragraph(44, Anchor::kCenter, kWhite));
-  panel.staleTeam = stale.Object();
-  panel.staleTeam->SetActive(false);
 }
 
 }  // namespace Vorne::Client

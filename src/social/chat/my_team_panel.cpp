@@ -146,6 +146,14 @@ void MyTeamPanel::OnChatClick() {
   ScrollToBottom();
 }
 
+void MyTeamPanel::ShowUnreachable(bool shown) {
+  if (unreachable->IsActiveSelf() == shown) return;
+  unreachable->SetActive(shown);
+  RectTransform& list = scrollRect->Object().Rectangle();
+  list.SetOffsets(list.OffsetMin(),
+                  list.OffsetMax() + Vec2(0, shown ? -unreachableHeight : unreachableHeight));
+}
+
 Task<> MyTeamPanel::OnSendMessage(std::string text) {
   if (text.empty()) co_return;
   inputField->SetText("");

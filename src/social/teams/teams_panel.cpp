@@ -96,13 +96,14 @@ void TeamsPanel::ShowInnerPanel(std::optional<int> level, bool reached) {
   const bool known = level && (!available || teamKnown);
   spinner->SetActive(!known && reached);
   unreachable->SetActive(!known && !reached);
-  if (!known) return staleTeam->SetActive(false);
+  if (!known) return;
 
   const bool member = available && Teams().Team() != Roz::TeamNakamaSystem::NoTeam();
   teamNotAvailablePanel->Object().SetActive(!available);
   noTeamPanel->Object().SetActive(available && !member);
   myTeamPanel->Object().SetActive(member);
-  staleTeam->SetActive(member && !reached);
+  // The team as last read, which the player is told.
+  if (member) myTeamPanel->ShowUnreachable(!reached);
   headerText->SetText(member ? "MY TEAM" : "TEAMS");
 }
 

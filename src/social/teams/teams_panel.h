@@ -28,8 +28,6 @@ class TeamsPanel final : public MainMenuScreenBasePanel {
   Handle<SceneObject> spinner;
   // Shown in its place when the backend does not answer and no panel can be chosen without it.
   Handle<SceneObject> unreachable;
-  // Over the team as last read, while the backend does not answer.
-  Handle<SceneObject> staleTeam;
 
   PanelType type() const override { return PanelType::TeamsPanel; }
   void OnFocus() override;
