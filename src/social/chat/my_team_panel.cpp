@@ -174,7 +174,7 @@ Task<> MyTeamPanel::OnSendMessage(std::string text) {
     ShowNotice({.message = refused
                                ? "Your message was not sent."
                                : "Your message was not sent.\nPlease check your connection and try again.",
-                .size = {{1100, 600}}});
+                .size = {{1200, 600}}});
     co_return;
   }
   if (!IsActiveAndEnabled()) co_return;
