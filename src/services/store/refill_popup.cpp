@@ -13,18 +13,15 @@
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/team_nakama_system.h"
 #include "kit/systems/custom_logger.h"
-#include "platform/backend/api_error.h"
-#include "platform/core/waits.h"
 #include "services/ads/iron_source_system.h"
 #include "services/store/catalogue.h"
+#include "services/store/keyed_purchase.h"
 
 namespace Vorne::Client::Popups {
 
 namespace {
 
 constexpr int kSortingOrder = 50;
-// Between repeats of a purchase that got no answer.
-constexpr double kFirstPauseSeconds = 1, kLongestPauseSeconds = 30;
 
 GameCoordinator& Game() { return GameCoordinator::Instance(); }
 
@@ -46,12 +43,6 @@ class KeyOnItsWay {
  private:
   std::string key_;
 };
-
-// The backend looked at the request and did not apply it.
-bool IsRefusal(const std::exception& error) {
-  const auto* refusal = dynamic_cast<const Nakama::ApiResponseException*>(&error);
-  return refusal && refusal->StatusCode >= 400 && refusal->StatusCode < 500;
-}
 
 void ShowError() {
   Game().UISystem->ShowPopup(PopupType::ErrorPopup,
@@ -190,30 +181,20 @@ std::string RefillPopup::RefillKey(const SpawnerBoxData& spawner, const std::str
 }
 
 Task<bool> RefillPopup::Purchase(std::string itemId, std::string key, std::string what) {
-  // The key makes a repeat safe: the backend applies it once, and answers the repeat as a success. The
-  // repeats go on after the popup has closed: the player was told that the refill is on its way.
+  // The repeats go on after the popup has closed: the player was told that the refill is on its way.
   std::optional<KeyOnItsWay> onItsWay;
-  for (double pause = kFirstPauseSeconds;; pause = std::min(2 * pause, kLongestPauseSeconds)) {
-    try {
-      co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {}, key);
-      co_return true;
-    } catch (const std::exception& error) {
-      Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
-                                 Describe(error));
-      if (IsRefusal(error)) {
-        // Another popup of the box may be waiting for it.
-        if (!onItsWay) co_return false;
-        onItsWay.reset();
-        CustomEvents::Get().WalletUpdated.Raise();
-        co_return false;
-      }
-    }
+  const bool bought = co_await PurchaseUntilAnswered(_economyNakamaSystem, itemId, key, what, [&, this] {
     if (!onItsWay) onItsWay.emplace(key);
     // The loading overlay would keep the player from closing the popup.
     HideLoading();
     LockButtons(true);
-    co_await Delay(pause);
+  });
+  // Another popup of the box may be waiting for a refusal.
+  if (!bought && onItsWay) {
+    onItsWay.reset();
+    CustomEvents::Get().WalletUpdated.Raise();
   }
+  co_return bought;
 }
 
 Task<> RefillPopup::RefreshEconomy() {

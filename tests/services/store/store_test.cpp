@@ -232,7 +232,7 @@ TEST_F(StorePage, AnAppStoreThatDidNotConnectAtTheStartIsTriedAgainOnATap) {
 TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   Open();
   EXPECT_EQ(TextAt("RefillTicketItem/Buy"), "50\n<size=50>each</size>");
-  game.transport->Inject(kPurchase, {.refuse = true});
+  game.transport->Inject(kPurchase, {.answer = {{400, R"({"code":3})"}}});
   game.Tap("RefillTicketItem/Buy");
   game.Tap("ErrorPopup/Close");
   for (const char* tickets : {"X4", "X5", "X5"}) {
@@ -250,22 +250,33 @@ TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   EXPECT_EQ(game.WaitForView<MainMenuScreen>().currentPanel, PanelType::TeamsPanel);
 }
 
-// The game cannot tell a lost reply from a purchase held up past its deadline. It says so, and what the
-// backend did shows on the store and the home page as soon as the backend tells.
-TEST_F(StorePage, ATicketWhosePurchaseMayHaveFailedIsToldAndShowsOnceItLands) {
+// A ticket that got no answer is on its way, and is sent again under its key until it lands, once. Only a
+// refusal is a failure.
+TEST_F(StorePage, ATicketWhosePurchaseGotNoAnswerIsOnItsWayAndShowsOnceItLands) {
   Open();
-  int coins = 100, tickets = 3;
-  const std::pair<const char*, Fault> faults[] = {{"reply lost", {.loseReply = true}},
-                                                  {"held past the deadline", {.delaySeconds = 15}}};
+  game.Grant({{"coins", 50}});
+  int coins = 150, tickets = 3;
+  const std::pair<const char*, Fault> faults[] = {{"refused", {.answer = {{400, R"({"code":3})"}}}},
+                                                  {"reply lost", {.loseReply = true}},
+                                                  {"held past the deadline", {.delaySeconds = 15}},
+                                                  {"no connection", {.refuse = true}}};
   for (const auto& [what, fault] : faults) {
     SCOPED_TRACE(what);
+    const bool refused = fault.answer.has_value();
     game.transport->Inject(kPurchase, fault);
     game.Tap("RefillTicketItem/Buy");
-    game.WaitFor("ErrorPopup");
-    game.Tap("ErrorPopup/Close");
+    if (refused) {
+      game.Tap("ErrorPopup/Close");
+    } else {
+      game.WaitUntil([&] { return game.Shows("Your ticket is on its way!"); }, "the ticket on its way");
+      EXPECT_FALSE(game.Find("ErrorPopup"));
+      game.Tap("GeneralPopup/Close");
+    }
     game.Wait(20);
-    coins -= 50;
-    ++tickets;
+    if (!refused) {
+      coins -= 50;
+      ++tickets;
+    }
     EXPECT_EQ(TextAt("Coins"), std::to_string(coins));
     EXPECT_EQ(TextAt("Tickets"), fmt::format("X{}", tickets));
 
