@@ -1,5 +1,6 @@
 #include "local_backend/backend.h"
 
+#include <atomic>
 #include <charconv>
 #include <mutex>
 
@@ -179,7 +180,7 @@ struct Backend::State {
   double UnixSeconds() const { return clock.UnixSeconds() + clockAheadSeconds; }
 
   const Clock& clock;
-  const double clockAheadSeconds;
+  std::atomic<double> clockAheadSeconds;
   const std::function<std::string()> newUuid;
   Database db;
   const std::string serverKey;
@@ -193,6 +194,7 @@ Backend::~Backend() = default;
 
 const std::string& Backend::ServerKey() const { return state_->serverKey; }
 double Backend::UnixSeconds() const { return state_->UnixSeconds(); }
+void Backend::SetClockAhead(double seconds) { state_->clockAheadSeconds = seconds; }
 
 Nakama::HttpResponse Backend::Handle(const Nakama::HttpRequest& request) {
   const std::lock_guard lock(state_->mutex);

@@ -43,6 +43,8 @@ class Backend {
   const std::string& ServerKey() const;
   // Its clock, on which its tokens expire.
   double UnixSeconds() const;
+  // Sets its clock apart from the one it is given by that much from now on, as `Def::clockAheadSeconds`.
+  void SetClockAhead(double seconds);
 
   // Safe to call from any thread; never throws. The request's scheme, host and port are not looked at. The
   // reply is dated, as a real server's is.

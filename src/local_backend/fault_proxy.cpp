@@ -3,11 +3,15 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <thread>
 
+#include "local_backend/tls_stream.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -28,12 +32,45 @@ bool Holds(const std::string& target, const std::string& part) {
   return !part.empty() && target.find(part) != std::string::npos;
 }
 
+// The library's own serving keeps an idle connection for whole seconds only.
+class IdleClosingServer final : public httplib::SSLServer {
+ public:
+  IdleClosingServer(const std::string& certificate, const std::string& key, std::chrono::milliseconds idle)
+      : SSLServer(certificate.c_str(), key.c_str()), idle_(idle) {}
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    // A client that hangs up while it is answered would otherwise end the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    SSL* ssl = SSL_new(ssl_context());
+    if (ssl && SSL_set_fd(ssl, socket) == 1 && SSL_accept(ssl) == 1 && ServeRequests(ssl, socket))
+      SSL_shutdown(ssl);
+    SSL_free(ssl);
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return true;
+  }
+
+  bool ServeRequests(SSL* ssl, int socket) {
+    TlsStream stream(ssl, socket);
+    for (bool closed = false; !closed && stream.AwaitRequest(idle_);)
+      if (!process_request(stream, false, closed, [](httplib::Request&) {})) return false;
+    return true;
+  }
+
+  const std::chrono::milliseconds idle_;
+};
+
 }  // namespace
 
 struct FaultProxy::State {
   explicit State(const Def& def) : def(def), address(ReadAddress(def.backendDirectory)) {
     const std::filesystem::path directory = def.backendDirectory;
-    https.emplace((directory / "certificate.pem").c_str(), (directory / "private_key.pem").c_str());
+    https.emplace(directory / "certificate.pem", directory / "private_key.pem",
+                  std::chrono::milliseconds(std::llround(def.idleCloseSeconds * 1000)));
     if (!https->is_valid())
       throw Exception("Cannot use the certificate in " + directory.string() + ".", "IOException");
     if (!def.logFile.empty()) log.open(def.logFile, std::ios::app);
@@ -123,7 +160,7 @@ struct FaultProxy::State {
 
   const Def def;
   const Json address;
-  std::optional<httplib::SSLServer> https;
+  std::optional<IdleClosingServer> https;
   int port = 0;
   std::atomic<uint64_t> requests = 0;
   std::atomic<bool> held = false, ended = false;

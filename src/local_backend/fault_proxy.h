@@ -29,6 +29,8 @@ class FaultProxy {
     // refused before the backend, waits that long before it is passed on.
     std::string heldTarget = {};
     double holdSeconds = 0;
+    // A connection that has sent no request for that long is closed.
+    double idleCloseSeconds = 5;
     // Where a line for each request goes; none when empty.
     std::string logFile = {};
   };

@@ -7,15 +7,16 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <climits>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "local_backend/backend.h"
 #include "local_backend/certificate.h"
 #include "local_backend/connections.h"
-#include "local_backend/request_framing.h"
+#include "local_backend/tls_stream.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -27,94 +28,37 @@ namespace Vorne::LocalBackend {
 namespace {
 
 constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
+// The most that a request's head may hold, as Go's HTTP server under Nakama allows. The library bounds each
+// line of it, but not their number.
+constexpr size_t kMaxHeadBytes = 1 << 20;
+// How long a connection that the server ends is read on, so that the client finds its answer before the
+// close: with its bytes unread, the close would reset the connection and might take the answer with it.
+constexpr auto kLingerTime = std::chrono::milliseconds(500);
+constexpr size_t kMostLingerBytes = 1 << 20;
 
-// A connection's TLS, read ahead into a buffer of its own, so that the requests that came with one write
-// can be seen and answered each in turn.
-class TlsStream final : public httplib::Stream {
- public:
-  TlsStream(SSL* ssl, int socket) : ssl_(ssl), socket_(socket) {}
+constexpr std::string_view kHeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain; charset=utf-8\r\n"
+    "Connection: close\r\n\r\n431 Request Header Fields Too Large";
 
-  // Whether a request has begun within the wait of a connection kept alive. Its end is a beginning too, which
-  // the request's reading then finds.
-  bool AwaitRequest() const {
-    if (Buffered()) return true;
-    pollfd ready{.fd = socket_, .events = POLLIN};
-    return poll(&ready, 1, kIdleSeconds * 1000) > 0;
+// Set on a connection's thread, while a request is answered, once the backend itself answers it. Any other
+// answer refuses the request's head, whose body may be left unread: what follows on the connection cannot
+// then be told from it, so the connection ends. The library ends one only when the request asks to.
+thread_local bool backendAnswers = false;
+
+// Reads and drops what the client still sends, for a while, once the server's side is shut.
+void Linger(int socket) {
+  const auto end = std::chrono::steady_clock::now() + kLingerTime;
+  char scrap[16 * 1024];
+  for (size_t read = 0; read < kMostLingerBytes;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd ready{.fd = socket, .events = POLLIN};
+    if (left.count() <= 0 || poll(&ready, 1, int(left.count())) <= 0) return;
+    const ssize_t received = recv(socket, scrap, sizeof scrap, 0);
+    if (received <= 0) return;
+    read += size_t(received);
   }
-
-  // What has come of the next request, without waiting for more.
-  Connections::Next Next() {
-    while (SSL_pending(ssl_) > 0 && Fill() > 0) {
-    }
-    const std::string_view unread = std::string_view(buffer_).substr(offset_);
-    return unread.empty()              ? Connections::Next::kNothing
-           : HoldsWholeRequest(unread) ? Connections::Next::kWhole
-                                       : Connections::Next::kPart;
-  }
-
-  bool is_readable() const override { return Buffered(); }
-  bool is_writable() const override {
-    pollfd ready{.fd = socket_, .events = POLLOUT};
-    return poll(&ready, 1, kRequestSeconds * 1000) > 0;
-  }
-
-  ssize_t read(char* data, size_t size) override {
-    if (offset_ == buffer_.size()) {
-      const int received = Fill();
-      if (received <= 0) return received;
-    }
-    const size_t taken = std::min(size, buffer_.size() - offset_);
-    std::copy_n(buffer_.data() + offset_, taken, data);
-    offset_ += taken;
-    return ssize_t(taken);
-  }
-
-  ssize_t write(const char* data, size_t size) override {
-    const int written = SSL_write(ssl_, data, int(std::min<size_t>(size, INT_MAX)));
-    return written > 0 ? written : -1;
-  }
-
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
-  socket_t socket() const override { return socket_; }
-
- private:
-  // At most one TLS record's worth, so one read takes in what one write of the client's sent.
-  static constexpr size_t kChunkBytes = 16 * 1024;
-
-  bool Buffered() const { return offset_ < buffer_.size() || SSL_pending(ssl_) > 0; }
-
-  // Appends what comes next: the bytes' count, 0 at the end, or -1 on an error.
-  int Fill() {
-    if (offset_ == buffer_.size()) buffer_.clear(), offset_ = 0;
-    const size_t had = buffer_.size();
-    buffer_.resize(had + kChunkBytes);
-    const int received = SSL_read(ssl_, buffer_.data() + had, int(kChunkBytes));
-    buffer_.resize(had + size_t(std::max(received, 0)));
-    if (received > 0) Connections::Received();
-    return received > 0 ? received : SSL_get_error(ssl_, received) == SSL_ERROR_ZERO_RETURN ? 0 : -1;
-  }
-
-  template <class Lookup>
-  void Describe(Lookup lookup, std::string& ip, int& port) const {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    char text[INET_ADDRSTRLEN] = "";
-    if (lookup(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-      inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    ip = text;
-    port = ntohs(address.sin_port);
-  }
-
-  SSL* const ssl_;
-  const int socket_;
-  std::string buffer_;
-  size_t offset_ = 0;
-};
-
-// Set on a connection's thread, while a request is answered, by an answer that ends the connection. The
-// library ends one only when the request asks to.
-thread_local bool closesAfterAnswer = false;
+}
 
 // The library's own serving of a TLS connection waits on the socket for a further request, and so does not
 // see one that came with the last. This serves every request that came, and tells `Connections` how each
@@ -137,23 +81,35 @@ class HttpsServer final : public httplib::SSLServer {
       pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
       Connections::Opened(socket);
       SSL* ssl = SSL_new(ssl_context());
-      if (ssl && SSL_set_fd(ssl, socket) == 1 && SSL_accept(ssl) == 1 && ServeRequests(ssl, socket))
+      bool refused = false;
+      if (ssl && SSL_set_fd(ssl, socket) == 1 && SSL_accept(ssl) == 1 && ServeRequests(ssl, socket, refused))
         SSL_shutdown(ssl);
       SSL_free(ssl);
+      if (refused) {
+        shutdown(socket, SHUT_WR);
+        Linger(socket);
+      }
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return true;
   }
 
-  // Whether it ended as the client or the server meant it to.
-  bool ServeRequests(SSL* ssl, int socket) {
+  // Whether it ended as the client or the server meant it to; `refused` when it ended on a refused head.
+  bool ServeRequests(SSL* ssl, int socket, bool& refused) {
     TlsStream stream(ssl, socket);
     bool closed = false;
-    while (!closed && stream.AwaitRequest()) {
-      closesAfterAnswer = false;
+    while (!closed && stream.AwaitRequest(std::chrono::seconds(kIdleSeconds))) {
+      const TlsStream::Head head = stream.ReadHead(kMaxHeadBytes);
+      if (head == TlsStream::Head::kEnded) return false;
+      if (head == TlsStream::Head::kTooLarge) {
+        refused = true;
+        return stream.write(kHeadTooLarge.data(), kHeadTooLarge.size()) == ssize_t(kHeadTooLarge.size());
+      }
+      backendAnswers = false;
       if (!process_request(stream, false, closed, [](httplib::Request&) {})) return false;
-      closed = closed || closesAfterAnswer;
+      refused = !backendAnswers;
+      closed = closed || refused;
       Connections::Answered(stream.Next());
     }
     return true;
@@ -261,14 +217,12 @@ struct Server::State {
         readable = readable && request.get_header_value("Content-Length", i) == length;
       if (capped && readable) return httplib::Server::HandlerResponse::Unhandled;
       response.status = readable ? 411 : 400;
-      // The body is left unread, so nothing after it on the connection could be told from it.
-      response.set_header("Connection", "close");
-      closesAfterAnswer = true;
       return httplib::Server::HandlerResponse::Handled;
     });
     https->set_error_handler(
         httplib::Server::Handler([](const httplib::Request&, httplib::Response& response) {
           Connections::Answering();
+          if (!backendAnswers) response.set_header("Connection", "close");
           if (response.body.empty())
             response.set_content(R"({"code":3,"message":"The request is malformed or too large."})",
                                  "application/json");
@@ -277,6 +231,7 @@ struct Server::State {
     const httplib::Server::Handler forward = [this](const httplib::Request& request,
                                                     httplib::Response& response) {
       Connections::Answering();
+      backendAnswers = true;
       const auto reply = backend.Handle({.method = request.method,
                                          .target = request.target,
                                          .authorization = request.get_header_value("Authorization"),

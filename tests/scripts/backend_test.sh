@@ -30,6 +30,25 @@ reply=$(in_one_write "${grant_request}Content-Length: ${#one_coin}\r\nContent-Le
   fail "the connection stayed open after two lengths"
 [[ $reply == 'HTTP/1.1 400 '*'"code":3'* ]] || fail "two lengths were let through: $reply"
 
+# A head that is refused ends its connection: the body that it leaves unread, a request of its own here, is
+# not read as one.
+key=$(member key <"$data/backend.json")
+device='{"id":"hidden-device"}'
+hidden=$'POST /v2/account/authenticate/device?create=true HTTP/1.1\r\nHost: localhost\r\nAuthorization: Basic '
+hidden+="$(printf '%s:' "$key" | base64 -w0)"$'\r\nContent-Length: '"${#device}"$'\r\n\r\n'"$device"
+long_line=$(head -c 9000 /dev/zero | tr '\0' a)
+reply=$(in_one_write "POST /v2/account HTTP/1.1\r\nHost: localhost\r\nX-Long: $long_line\r\nContent-Length: ${#hidden}\r\n\r\n$hidden") ||
+  fail "the connection stayed open after a refused head"
+[[ $reply == 'HTTP/1.1 400 '* ]] && (($(grep -c '^HTTP/1.1 ' <<<"$reply") == 1)) ||
+  fail "a refused head was not answered once: $reply"
+[[ $(call '/v2/account/authenticate/device?create=false' -u "$key:" -d "$device") == *' 404' ]] ||
+  fail "the request hidden in a refused one's body made an account"
+# A head may hold 1 MB, however short its lines.
+filler=$(for n in $(seq 1100); do printf 'X-Filler-%d: %s\r\n' "$n" "${long_line:0:1000}"; done)
+reply=$(in_one_write "GET /v2/account HTTP/1.1\r\nHost: localhost\r\n$filler") ||
+  fail "the connection stayed open after a head of more than 1 MB"
+[[ $reply == 'HTTP/1.1 431 '* ]] || fail "a head of more than 1 MB was not refused: ${reply:0:200}"
+
 # Requests that came together in one write are each answered, at once.
 head='HEAD /v2/account HTTP/1.1\r\nHost: localhost\r\n'
 reply=$(in_one_write "$head\r\n$head\r\n${head}Connection: close\r\n\r\n") ||

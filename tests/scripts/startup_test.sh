@@ -17,6 +17,17 @@ expect_refusal 2 "missing.json" "$bin/plovaster" --backend "$work/missing.json"
 echo '{"host": 1}' >"$work/malformed.json"
 expect_refusal 2 "malformed.json" "$bin/plovaster" --backend "$work/malformed.json"
 
+# A profile that cannot be written says why, from the game and from autoplay alike. Root writes into a
+# read-only folder, but not into a lock that is a folder.
+mkdir -p "$work/unwritable/lock"
+for program in plovaster autoplay; do
+  expect_refusal 1 "cannot open $work/unwritable/lock: Is a directory" "$bin/$program" --profile "$work/unwritable"
+done
+if ((EUID != 0)); then
+  mkdir "$work/read-only" && chmod 500 "$work/read-only"
+  expect_refusal 1 "cannot open $work/read-only/lock: Permission denied" "$bin/plovaster" --profile "$work/read-only"
+fi
+
 start_display
 
 # The built-in backend, on a profile that the harness began.

@@ -24,7 +24,7 @@ Engine::Def EngineHarness::Drawn(glm::ivec2 size) {
 EngineHarness::EngineHarness(Def def)
     : clock(def.startUnixSeconds),
       def_(std::move(def)),
-      profile(def_.profileDirectory.empty() ? temporary_.Path() : def_.profileDirectory) {
+      profile(def_.profileDirectory.empty() ? temporary_.emplace().Path() : def_.profileDirectory) {
   EngineHarness::StartEngine();
 }
 

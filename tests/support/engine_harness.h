@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/clock.h"
 #include "platform/device/input.h"
 #include "platform/device/profile.h"
@@ -94,7 +96,9 @@ class EngineHarness {
   void TapWhenReady(const std::function<SceneObject*()>& find, const std::string& what);
 
   Def def_;
-  TempDirectory temporary_;
+  // Made only where no profile is given, so that a run on a profile of its own leaves nothing behind when
+  // it is killed.
+  std::optional<TempDirectory> temporary_;
   Vec2 finger_{0};
 
  public:

@@ -12,16 +12,20 @@ using namespace Vorne;
 
 namespace {
 
-bool ReadHold(const std::string& value, LocalBackend::FaultProxy::Def& def) {
-  const size_t colon = value.rfind(':');
-  if (colon == std::string::npos || colon == 0) return false;
+bool ReadSeconds(const std::string& text, double& seconds) {
   try {
     size_t used = 0;
-    def.holdSeconds = std::stod(value.substr(colon + 1), &used);
-    if (used != value.size() - colon - 1 || def.holdSeconds < 0) return false;
+    seconds = std::stod(text, &used);
+    return used == text.size() && seconds >= 0;
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool ReadHold(const std::string& value, LocalBackend::FaultProxy::Def& def) {
+  const size_t colon = value.rfind(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  if (!ReadSeconds(value.substr(colon + 1), def.holdSeconds)) return false;
   def.heldTarget = value.substr(0, colon);
   return true;
 }
@@ -50,6 +54,8 @@ int main(int argc, char** argv) {
   commandLine.Add("--hold", "TEXT:SECONDS",
                   "hold the first request whose method and target hold TEXT that long",
                   [&](const std::string& value) { return ReadHold(value, def); });
+  commandLine.Add("--idle-close", "SECONDS", "close a connection that has sent no request for that long (5)",
+                  [&](const std::string& value) { return ReadSeconds(value, def.idleCloseSeconds); });
   commandLine.AddText("--log", "FILE", "write a line for each request there", def.logFile);
   commandLine.Parse(argc, argv);
   if (def.backendDirectory.empty()) commandLine.Refuse("--data is required");

@@ -38,10 +38,11 @@ Task<Nakama::SessionRef> RestoreOrSignIn(Nakama::Client& client, std::string dev
   co_return co_await client.AuthenticateDeviceAsync(deviceId);
 }
 
+// Written away from the frame. A kill before both tokens are written leaves the last session kept, or, in a
+// keyring, one token of each, which the next start does not restore.
 void KeepSession(const Nakama::Session& session) {
-  ProtectedStorage& secrets = ProtectedStorage::Get();
-  secrets.SetString(Constants::PP_KEY_AUTHTOKEN, session.AuthToken());
-  secrets.SetString(Constants::PP_KEY_REFRESHTOKEN, session.RefreshToken());
+  ProtectedStorage::Get().SetStrings({{Constants::PP_KEY_AUTHTOKEN, session.AuthToken()},
+                                      {Constants::PP_KEY_REFRESHTOKEN, session.RefreshToken()}});
 }
 
 }  // namespace Vorne::Client

@@ -38,6 +38,8 @@ class UISystem final : public Component, public Roz::IInitializeSystem, public R
   void ShowPopup(PopupType type, PopupCallback onInstatiated = {}, Callback onCompleted = {});
   // Refused while the popup is still animating in.
   void HidePopup(IPopup& popup);
+  // A popup has come in and is not yet gone.
+  bool ShowsPopup() const { return !currentPopups.empty(); }
 
   // An overlay counts as open from the request until it is destroyed; meanwhile another show is refused.
   void ShowOverlay(OverlayType type, OverlayCallback onInstantiated = {}, OverlayCallback onCompleted = {});

@@ -117,6 +117,14 @@ void MergeArea::clearItems() {
   for (; !itemsOnScene_.empty(); itemsOnScene_.pop_back()) itemsOnScene_.back()->Object().Destroy();
 }
 
+void MergeArea::GatherWithinBorders() {
+  for (const auto& item : itemsOnScene_) {
+    if (item == dragedItem || item->IsFlying() || item->isMerging) continue;
+    const Vec3 at = item->Object().localPosition;
+    if (const Vec3 within = WithinBorders(at); within != at) item->Throw(at, {within.x, 1, within.z});
+  }
+}
+
 MergeAreaData MergeArea::getMergeAreaData() const {
   MergeAreaData data;
   for (const auto& item : itemsOnScene_)

@@ -63,6 +63,9 @@ class MergeArea final : public Component {
   void DestroyItem(MergeItem& item);
   // Leaves the day's record as it is.
   void clearItems();
+  // Throws each item that lies beyond the borders back within them, so that once they narrow every item is
+  // still within reach of the others. One in flight or in the finger's hold gets there by itself.
+  void GatherWithinBorders();
 
   bool HasTemplate(const std::string& type) const { return itemTemplateDic.contains(type); }
   // Throws for an unknown type.

@@ -60,15 +60,20 @@ void GameManager::Start() {
 }
 
 void GameManager::OnFtueStepChanged(int step) {
-  Rect& borders = mergeAreaController->getMergeArea().borders;
-  if (step == 1) normalBorder = std::exchange(borders, kTutorialBorder);
-  if (step == 2) borders = normalBorder;
+  MergeArea& board = mergeAreaController->getMergeArea();
+  if (step == 1) {
+    normalBorder = std::exchange(board.borders, kTutorialBorder);
+    // An item caught in its flight may have fallen beyond them.
+    board.GatherWithinBorders();
+  }
+  if (step == 2) board.borders = normalBorder;
 }
 
 void GameManager::Update() {
   if (showFPS) UpdateFpsReadout();
   CloseMergePathOnTouch();
-  if (!running_) return;
+  // The combo does not run out behind a popup.
+  if (!running_ || GameCoordinator::Instance().UISystem->ShowsPopup()) return;
   const auto step = float(World::Get().DeltaTime() + std::exchange(totalBackgroundTime, 0));
   for (IUpdateble* updateble : updatebles) updateble->onUpdate(step);
 }
@@ -98,7 +103,8 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() { SaveProgress(); }
 
-// The game may not come back. The tutorial's day is not worth keeping: it starts over.
+// The game may not come back. The tutorial's progress is not worth keeping: it starts over on its day as that
+// was made, which was kept then.
 void GameManager::SaveProgress() {
   if (orderController && Tutorial().IsFtueFinished()) Session().OnDayExited(currentDayData());
 }

@@ -72,8 +72,8 @@ class MergeSystem final : public Roz::IInitializeSystem,
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);
-  // The same while the day goes on: once the tutorial ends, its day is kept, and a game that dies resumes it
-  // rather than making a new one whose payments would carry the names of the tutorial's.
+  // The same while the day goes on: once the tutorial ends, its day is kept as it stands, and a game that
+  // dies resumes it after the tutorial's order.
   void SaveProgress(const DayRef& currentDay) { OnDayExited(currentDay); }
 
  private:

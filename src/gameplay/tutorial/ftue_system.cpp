@@ -55,6 +55,10 @@ void FtueSystem::NextStep() {
     ShowOverlay();
 }
 
+void FtueSystem::Skip() {
+  if (!finished_) Finish();
+}
+
 void FtueSystem::ShowOverlay() {
   const auto self = shared_from_this();
   GameCoordinator::Instance().UISystem->ShowOverlay(

@@ -31,6 +31,9 @@ class FtueSystem final : public Roz::IInitializeSystem, public std::enable_share
   // The step last asked for, even if its view has not faded in yet.
   int CurrentStep() const { return std::clamp(advancesAsked_ - 1, 0, StepCount() - 1); }
   void NextStep();
+  // Ends the tutorial unseen: its order was delivered on this day already, before the game died or on another
+  // device.
+  void Skip();
 
   // A step's view has finished showing.
   Event<int> OnFtueStepChanged;

@@ -20,10 +20,11 @@ class BackendSystem : public IInitializeSystem, public std::enable_shared_from_t
 
   virtual void OnInitialize() {}
 
-  // Calls a remote procedure and reads its payload as a record.
+  // Calls a remote procedure and reads its payload as a record. `repeat`: as for Nakama::Client::RpcAsync.
   template <class Reply>
-  Task<Reply> Call(const char* rpcId, const Json& body) {
-    return Read<Reply>(nakama_->CallAsync(rpcId, body));
+  Task<Reply> Call(const char* rpcId, const Json& body,
+                   Nakama::SafeToRepeat repeat = Nakama::SafeToRepeat::No) {
+    return Read<Reply>(nakama_->CallAsync(rpcId, body, repeat));
   }
 
   template <class Reply>

@@ -137,7 +137,8 @@ Task<> EconomyNakamaSystem::RefreshWalletAsync() {
 }
 
 Task<> EconomyNakamaSystem::RefreshStoreAsync(StoreType store) {
-  const EconomyList list = co_await Call<EconomyList>(RpcIdGetStore, {{"store_type", int(store)}});
+  const EconomyList list =
+      co_await Call<EconomyList>(RpcIdGetStore, {{"store_type", int(store)}}, Nakama::SafeToRepeat::Yes);
   MergeInventory(list);
   Merge(donations_, list.Donations());
   storeItems_ = SortedById(list.StoreItems());
@@ -153,7 +154,8 @@ Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType
   const std::string payload = PayloadOf(receipt);
   const Json body = {{"item_id", itemId}, {"receipt", payload}, {"store_type", int(store)}};
   try {
-    co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, WithKey(body, key)));
+    const auto repeat = key.empty() ? Nakama::SafeToRepeat::No : Nakama::SafeToRepeat::Yes;
+    co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, WithKey(body, key), repeat));
   } catch (...) {
     ReadAgainAfterFailure(store, IsRefusal(std::current_exception()));
     throw;

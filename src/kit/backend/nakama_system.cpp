@@ -73,8 +73,8 @@ Task<> NakamaSystem::SessionRefreshAsync() {
   session_ = co_await client_->SessionRefreshAsync(session_, session_->Vars());
 }
 
-Task<std::string> NakamaSystem::CallAsync(const char* rpcId, const Json& body) {
-  return PayloadOf(client_->RpcAsync(session_, rpcId, ToJsonText(body)));
+Task<std::string> NakamaSystem::CallAsync(const char* rpcId, const Json& body, Nakama::SafeToRepeat repeat) {
+  return PayloadOf(client_->RpcAsync(session_, rpcId, ToJsonText(body), repeat));
 }
 
 Task<> NakamaSystem::SetDevicePrefsAsync(std::string deviceId, std::string androidToken, std::string iosToken,

@@ -51,7 +51,8 @@ class NakamaSystem final : public IInitializeSystem,
   Task<> RateAppAsync(int score, std::string message);
 
   // Calls a remote procedure with the current session, and answers the reply's payload.
-  Task<std::string> CallAsync(const char* rpcId, const Json& body);
+  Task<std::string> CallAsync(const char* rpcId, const Json& body,
+                              Nakama::SafeToRepeat repeat = Nakama::SafeToRepeat::No);
 
   void LogEvent(const std::string& eventName, const Properties& properties) override;
   void SignUp(const std::string& method) override;

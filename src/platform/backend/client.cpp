@@ -142,7 +142,9 @@ Task<HttpResponse> Client::Send(Call call, std::string authorization) {
                                                           .method = std::move(call.method),
                                                           .target = std::move(call.target),
                                                           .authorization = std::move(authorization),
-                                                          .body = std::move(call.body)});
+                                                          .body = std::move(call.body),
+                                                          .repeat = call.repeat});
+  LearnServerClock(response);
   if (response.status != HttpStatus::kOk) throw ErrorOf(response);
   Answered.Raise();
   co_return response;
@@ -230,6 +232,21 @@ void Client::Received(Session& session, const HttpResponse& reply) {
   session.Received(now, serverTime ? double(*serverTime) : now);
 }
 
+void Client::LearnServerClock(const HttpResponse& reply) {
+  const Clock& clock = Clock::Get();
+  const std::optional<int64_t> serverTime = ParseHttpDate(reply.date);
+  serverAhead_ = (serverTime ? double(*serverTime) : clock.UnixSeconds()) - clock.Seconds();
+}
+
+std::optional<double> Client::ServerUnixSeconds() const {
+  return ServerUnixSecondsAt(Clock::Get().Seconds());
+}
+
+std::optional<double> Client::ServerUnixSecondsAt(double deviceSeconds) const {
+  if (!serverAhead_) return std::nullopt;
+  return deviceSeconds + *serverAhead_;
+}
+
 Task<SessionRef> Client::SessionRefreshAsync(SessionRef session, Session::Variables vars) {
   if (!session) throw ArgumentNullException("session");
   co_await Refresh(session, std::move(vars));
@@ -262,7 +279,7 @@ Task<SessionRef> Client::AuthenticateAppleAsync(std::string token, std::string u
 }
 
 Task<ApiAccount> Client::GetAccountAsync(SessionRef session) {
-  return Read<ApiAccount>(SendAs(session, {"GET", "/v2/account"}));
+  return Read<ApiAccount>(SendAs(session, {"GET", "/v2/account", {}, SafeToRepeat::Yes}));
 }
 
 Task<> Client::UpdateAccountAsync(SessionRef session, std::string username) {
@@ -287,12 +304,12 @@ Task<> Client::UnlinkAppleAsync(SessionRef session, std::string token) {
 }
 
 Task<ApiUsers> Client::GetUsersAsync(SessionRef session, Ids ids) {
-  return Read<ApiUsers>(SendAs(session, {"GET", Target("/v2/user").List("ids", ids)}));
+  return Read<ApiUsers>(SendAs(session, {"GET", Target("/v2/user").List("ids", ids), {}, SafeToRepeat::Yes}));
 }
 
 Task<ApiFriendList> Client::ListFriendsAsync(SessionRef session, int limit, std::string cursor) {
-  return Read<ApiFriendList>(
-      SendAs(session, {"GET", Target("/v2/friend").Limit(limit).Text("cursor", cursor)}));
+  return Read<ApiFriendList>(SendAs(
+      session, {"GET", Target("/v2/friend").Limit(limit).Text("cursor", cursor), {}, SafeToRepeat::Yes}));
 }
 
 Task<> Client::EventAsync(SessionRef session, std::string name, EventProperties properties) {
@@ -303,8 +320,8 @@ Task<> Client::EventAsync(SessionRef session, std::string name, EventProperties 
 }
 
 // The body is a JSON string that holds the payload.
-Task<ApiRpc> Client::RpcAsync(SessionRef session, std::string id, std::string payload) {
-  return Read<ApiRpc>(SendAs(session, {"POST", Target("/v2/rpc/{}", id), ToJsonText(payload)}));
+Task<ApiRpc> Client::RpcAsync(SessionRef session, std::string id, std::string payload, SafeToRepeat repeat) {
+  return Read<ApiRpc>(SendAs(session, {"POST", Target("/v2/rpc/{}", id), ToJsonText(payload), repeat}));
 }
 
 Task<ApiStorageObjects> Client::ReadStorageObjectsAsync(SessionRef session,
@@ -312,13 +329,17 @@ Task<ApiStorageObjects> Client::ReadStorageObjectsAsync(SessionRef session,
   Json list = Json::array();
   for (const auto& id : ids)
     list.push_back({{"collection", id.Collection}, {"key", id.Key}, {"user_id", id.UserId}});
-  return Read<ApiStorageObjects>(SendAs(session, {"POST", "/v2/storage", Body("object_ids", list)}));
+  return Read<ApiStorageObjects>(
+      SendAs(session, {"POST", "/v2/storage", Body("object_ids", list), SafeToRepeat::Yes}));
 }
 
 Task<ApiStorageObjectAcks> Client::WriteStorageObjectsAsync(SessionRef session,
                                                             std::vector<WriteStorageObject> objects) {
   Json list = Json::array();
+  // Once an object's version has changed, a second write that expects the first is refused.
+  SafeToRepeat repeat = SafeToRepeat::Yes;
   for (const auto& object : objects) {
+    if (object.Version.empty()) repeat = SafeToRepeat::No;
     list.push_back({{"collection", object.Collection},
                     {"key", object.Key},
                     {"value", object.Value},
@@ -326,7 +347,7 @@ Task<ApiStorageObjectAcks> Client::WriteStorageObjectsAsync(SessionRef session,
                     {"permission_write", object.PermissionWrite}});
     if (!object.Version.empty()) list.back()["version"] = object.Version;
   }
-  return Read<ApiStorageObjectAcks>(SendAs(session, {"PUT", "/v2/storage", Body("objects", list)}));
+  return Read<ApiStorageObjectAcks>(SendAs(session, {"PUT", "/v2/storage", Body("objects", list), repeat}));
 }
 
 Task<ApiLeaderboardRecordList> Client::ListLeaderboardRecordsAsync(SessionRef session,
@@ -334,7 +355,7 @@ Task<ApiLeaderboardRecordList> Client::ListLeaderboardRecordsAsync(SessionRef se
                                                                    int limit, std::string cursor) {
   Target target("/v2/leaderboard/{}", leaderboardId);
   target.List("owner_ids", ownerIds).Limit(limit).Text("cursor", cursor);
-  return Read<ApiLeaderboardRecordList>(SendAs(session, {"GET", target}));
+  return Read<ApiLeaderboardRecordList>(SendAs(session, {"GET", target, {}, SafeToRepeat::Yes}));
 }
 
 Task<ApiLeaderboardRecord> Client::WriteLeaderboardRecordAsync(SessionRef session, std::string leaderboardId,
@@ -343,16 +364,18 @@ Task<ApiLeaderboardRecord> Client::WriteLeaderboardRecordAsync(SessionRef sessio
   const std::string body = ToJsonText(
       {{"score", std::to_string(score)}, {"subscore", std::to_string(subScore)}, {"metadata", metadata}});
   return Read<ApiLeaderboardRecord>(
-      SendAs(session, {"POST", Target("/v2/leaderboard/{}", leaderboardId), body}));
+      SendAs(session, {"POST", Target("/v2/leaderboard/{}", leaderboardId), body, SafeToRepeat::Yes}));
 }
 
 Task<ApiUserGroupList> Client::ListUserGroupsAsync(SessionRef session, int limit) {
   const std::string userId = session ? session->UserId() : "";
-  return Read<ApiUserGroupList>(SendAs(session, {"GET", Target("/v2/user/{}/group", userId).Limit(limit)}));
+  return Read<ApiUserGroupList>(
+      SendAs(session, {"GET", Target("/v2/user/{}/group", userId).Limit(limit), {}, SafeToRepeat::Yes}));
 }
 
 Task<ApiGroupUserList> Client::ListGroupUsersAsync(SessionRef session, std::string groupId, int limit) {
-  return Read<ApiGroupUserList>(SendAs(session, {"GET", Target("/v2/group/{}/user", groupId).Limit(limit)}));
+  return Read<ApiGroupUserList>(
+      SendAs(session, {"GET", Target("/v2/group/{}/user", groupId).Limit(limit), {}, SafeToRepeat::Yes}));
 }
 
 Task<> Client::JoinGroupAsync(SessionRef session, std::string groupId) {
@@ -382,7 +405,7 @@ Task<> Client::PromoteGroupUsersAsync(SessionRef session, std::string groupId, I
 Task<ApiChannelMessageList> Client::ListChannelMessagesAsync(SessionRef session, std::string channelId,
                                                              int limit, bool forward) {
   const Target target = Target("/v2/channel/{}", channelId).Limit(limit).Flag("forward", forward);
-  return Read<ApiChannelMessageList>(SendAs(session, {"GET", target}));
+  return Read<ApiChannelMessageList>(SendAs(session, {"GET", target, {}, SafeToRepeat::Yes}));
 }
 
 }  // namespace Vorne::Nakama

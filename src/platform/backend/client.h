@@ -6,13 +6,16 @@
 // TransportException (no reply came; the call may have been applied) or FormatException (the reply cannot be
 // read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
 // When the backend refuses the refresh token too, as a restarted server does, the player is signed in again
-// through `SignInAgain` within that same refresh. Only a call answered 401 is ever sent again, and only once.
-// An empty cursor or user name means none.
+// through `SignInAgain` within that same refresh. Only a call answered 401 is ever sent again, and only once;
+// besides, the transport sends a call that is safe to repeat (a read, a write of a score, a storage write
+// that expects a version in each object, a procedure that the caller says is) again when its connection was
+// lost. An empty cursor or user name means none.
 
 #include <fmt/core.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,12 @@ class Client : public std::enable_shared_from_this<Client> {
   // Names the server, for what must reach it and no other: its host and a fingerprint of its key. The port is
   // left out, as the built-in backend listens on a new one at every start.
   const std::string& Server() const { return server_; }
+  // The server's clock now, in Unix seconds, as the Date header of its latest reply told it; the device's
+  // clock stands in for a reply without one. Nothing before the first reply. A device clock set forward or
+  // back meanwhile changes nothing, as the time since that reply is taken from the monotonic clock.
+  std::optional<double> ServerUnixSeconds() const;
+  // The same for a moment of the device's monotonic clock (`Clock::Seconds`) in this run.
+  std::optional<double> ServerUnixSecondsAt(double deviceSeconds) const;
 
   std::shared_ptr<ILogger> Logger;
   // Signs the player in afresh; set by the owner, which knows how. A session that it gives for another user
@@ -75,8 +84,10 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<ApiFriendList> ListFriendsAsync(SessionRef session, int limit, std::string cursor = {});
 
   Task<> EventAsync(SessionRef session, std::string name, EventProperties properties);
-  // The payload is JSON text.
-  Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload);
+  // The payload is JSON text. `repeat` is Yes for a procedure that may be applied twice as once: one that
+  // only reads, or one called with its key.
+  Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload,
+                        SafeToRepeat repeat = SafeToRepeat::No);
 
   Task<ApiStorageObjects> ReadStorageObjectsAsync(SessionRef session, std::vector<StorageObjectId> ids);
   // A version that the stored object lacks is refused with status 400, gRPC status 3.
@@ -106,6 +117,7 @@ class Client : public std::enable_shared_from_this<Client> {
  private:
   struct Call {
     std::string method, target, body = {};
+    SafeToRepeat repeat = SafeToRepeat::No;
   };
 
   Task<SessionRef> Authenticate(std::string target, std::string body);
@@ -118,12 +130,15 @@ class Client : public std::enable_shared_from_this<Client> {
   Task<> SignInInstead(SessionRef session, ApiResponseException refusal);
   // Times the tokens that `reply` gave.
   static void Received(Session& session, const HttpResponse& reply);
+  void LearnServerClock(const HttpResponse& reply);
 
   std::string scheme_, host_;
   int port_;
   std::string basicAuthorization_;
   std::string server_;
   bool signingInAgain_ = false;
+  // The server's Unix time less the device's monotonic time, at the latest reply.
+  std::optional<double> serverAhead_;
 };
 
 }  // namespace Vorne::Nakama

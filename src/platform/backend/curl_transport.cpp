@@ -22,9 +22,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr size_t kMaxReplyBytes = 16 << 20;
 constexpr long kMaxConnections = 4;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
-// Servers close a connection that has been idle for a minute (the local backend and Nakama alike). libcurl
-// takes one closed with a TLS close_notify for alive, and a write sent on it is lost, so none that old is
-// reused.
+// Servers close a connection that has been idle for a minute (the local backend and Nakama alike), and many
+// proxies and load balancers much sooner. libcurl may take one closed with a TLS close_notify for alive, and
+// then sends the request again on a new connection; none older than this is reused.
 constexpr long kMaxReuseIdleSeconds = 30;
 
 // One request, from the queue to its outcome.
@@ -55,6 +55,7 @@ class Transfer {
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_MAXAGE_CONN, kMaxReuseIdleSeconds);
+    if (request_.repeat == SafeToRepeat::No) Set(CURLOPT_FRESH_CONNECT, 1L);
     if (request_.host == "127.0.0.1" || request_.host == "localhost" || request_.host == "::1")
       Set(CURLOPT_PROXY, "");
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -105,12 +106,12 @@ class Transfer {
 
   bool IsRead() const { return request_.method == "GET"; }
 
-  // When a reused connection dies without a reply, libcurl sends the request again. A write may have been
-  // applied by then, so only a read is let through twice.
+  // When a reused connection dies without a reply, libcurl sends the request again. The backend may have
+  // applied it by then, so only one that is safe to repeat is let through twice.
   static int BeforeSending(void* data, char*, char*, int, int) {
     auto& transfer = *static_cast<Transfer*>(data);
     const bool again = std::exchange(transfer.sent_, true);
-    return again && !transfer.IsRead() ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    return again && transfer.request_.repeat == SafeToRepeat::No ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* data) {

@@ -6,8 +6,9 @@
 
 namespace Vorne::Nakama {
 
-// HTTP and HTTPS on one worker thread. Connections are reused, the certificate and host name are always
-// verified, and redirects are not followed. It may be made before the engine and outlive it.
+// HTTP and HTTPS on one worker thread. Connections are reused for the requests that are safe to repeat, the
+// certificate and host name are always verified, and redirects are not followed. It may be made before the
+// engine and outlive it.
 class CurlTransport : public Transport {
  public:
   // `certificatePath` is a PEM file to trust in place of the system's authorities.

@@ -86,10 +86,11 @@ int ReadOlderFile(const std::string& text, std::vector<KeptWrite>& writes,
 }
 
 // Nothing for an entry of a kind that this version does not know.
-std::optional<PendingWrite> WriteOf(KeptWrite kept, double now) {
+std::optional<PendingWrite> WriteOf(KeptWrite kept) {
   const auto kind = KindNamed(kept.kind);
   if (!kind) return std::nullopt;
-  // An earlier version kept no time; such a write counts from now.
+  // An earlier version kept no time, and a run that never heard the server knew none; such a write counts
+  // from the first reply of this run.
   return PendingWrite{*kind,
                       std::move(kept.target),
                       std::move(kept.key),
@@ -98,15 +99,13 @@ std::optional<PendingWrite> WriteOf(KeptWrite kept, double now) {
                       std::move(kept.lane),
                       std::move(kept.player),
                       std::move(kept.server),
-                      kept.madeAt ? double(*kept.madeAt) : now};
+                      double(kept.madeAt.value_or(0))};
 }
 
 bool IsSameObject(const PendingWrite& write, const PendingWrite& other) {
   return write.kind == PendingWrite::Kind::Storage && other.kind == PendingWrite::Kind::Storage &&
          write.target == other.target && write.key == other.key;
 }
-
-double Now() { return Clock::Get().UnixSeconds(); }
 
 // A refusal that no repeat can turn into success. A 401 outlived a sign-in, which may work later, and 408
 // and 429 ask for patience.
@@ -158,7 +157,7 @@ void PendingWrites::Load() {
     if (writes[i].kind == PendingWrite::Kind::Storage && newest[objectOf(writes[i])] != i) continue;
     const uint64_t number = nextNumber_++;
     records[WriteKey(number)] = TextOf(writes[i], number);
-    Enter(std::move(writes[i]), number);
+    Enter({std::move(writes[i]), number});
   }
   journal_ = std::make_unique<Journal>(
       path_, std::move(records), [this](bool kept) { OnKeeping(kept); },
@@ -188,27 +187,27 @@ std::vector<PendingWrite> PendingWrites::ReadJournal() {
 
   std::ranges::stable_sort(kept, {}, &KeptWrite::number);
   std::vector<PendingWrite> writes;
-  const double now = Now();
   for (KeptWrite& write : kept) {
-    if (auto known = WriteOf(std::move(write), now))
+    if (auto known = WriteOf(std::move(write)))
       writes.push_back(std::move(*known));
     else
       ++unreadable;
   }
   if (unreadable == 0) return writes;
-  const std::string movedTo = Journal::MoveAside(path_);
+  const std::string copy = Journal::SetAside(path_);
   if (client_->Logger)
     client_->Logger->ErrorFormat(
         "The pending writes were not all readable: {0} entries were not, and the {1} that were are kept. "
-        "The file was moved to {2}.",
-        fmt::make_format_args(unreadable, writes.size(), movedTo.empty() ? "nowhere" : movedTo));
+        "The file as it was is kept as {2}.",
+        fmt::make_format_args(unreadable, writes.size(), copy.empty() ? "nothing" : copy));
   return writes;
 }
 
-void PendingWrites::Enter(PendingWrite write, uint64_t number) {
+PendingWrites::Entry& PendingWrites::Enter(Entry entry) {
+  const PendingWrite& write = entry.write;
   const std::string id = Joined({write.player, write.server, write.lane});
   auto [found, made] = lanes_.try_emplace(id, Lane{write.player, write.server, write.lane});
-  found->second.entries.push_back({std::move(write), number});
+  return found->second.entries.emplace_back(std::move(entry));
 }
 
 void PendingWrites::Keep(Entry& entry) {
@@ -216,6 +215,15 @@ void PendingWrites::Keep(Entry& entry) {
     entry.keptAs = journal_->Put(WriteKey(entry.number), [write = entry.write, number = entry.number] {
       return TextOf(write, number);
     });
+}
+
+void PendingWrites::DateOnServer(Entry& entry) {
+  if (entry.write.madeAt != 0) return;
+  const std::optional<double> at =
+      entry.madeSeconds ? client_->ServerUnixSecondsAt(*entry.madeSeconds) : client_->ServerUnixSeconds();
+  if (!at) return;
+  entry.write.madeAt = *at;
+  Keep(entry);
 }
 
 // A write goes out only once the file holds it, so that a kill cannot leave one on its way that no later run
@@ -283,8 +291,7 @@ void PendingWrites::Start(std::function<SessionRef()> session) {
     for (Entry& entry : lane->second.entries) {
       entry.write.player = player;
       entry.write.server = client_->Server();
-      Keep(entry);
-      Enter(std::move(entry.write), entry.number);
+      Keep(Enter(std::move(entry)));
     }
     lane = lanes_.erase(lane);
   }
@@ -304,11 +311,12 @@ void PendingWrites::Start(std::function<SessionRef()> session) {
 std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writes) {
   std::vector<Task<std::string>> outcomes;
   std::vector<std::string> added;
+  const uint64_t first = nextNumber_;
   const std::string player = Player();
   for (PendingWrite& write : writes) {
     if (write.player.empty()) write.player = player;
     if (write.server.empty() && !write.player.empty()) write.server = client_->Server();
-    if (write.madeAt == 0) write.madeAt = Now();
+    if (write.madeAt == 0) write.madeAt = client_->ServerUnixSeconds().value_or(0);
     const uint64_t number = nextNumber_++;
     outcomes.push_back(outcomes_[number].emplace_back().GetTask());
     const std::string id = Joined({write.player, write.server, write.lane});
@@ -327,10 +335,19 @@ std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writ
           ++entry;
         }
     }
-    Enter(std::move(write), number);
-    Keep(lanes_[id].entries.back());
+    Keep(Enter({std::move(write), number, 0, Clock::Get().Seconds()}));
     if (std::ranges::find(added, id) == added.end()) added.push_back(id);
   }
+  // The journal's thread may write the batch in more than one go. None of it goes out before all of it is
+  // on the disk: a grant must not land while its day's save could still be lost.
+  const auto batch = [&](auto each) {
+    for (const std::string& id : added)
+      for (Entry& entry : lanes_[id].entries)
+        if (entry.number >= first) each(entry);
+  };
+  uint64_t batchKept = 0;
+  batch([&](const Entry& entry) { batchKept = std::max(batchKept, entry.keptAs); });
+  batch([&](Entry& entry) { entry.keptAs = batchKept; });
   for (const std::string& id : added) {
     Lane& lane = lanes_[id];
     if (session_ && IsTheSessions(lane) && !lane.sending) Send(id);
@@ -398,13 +415,15 @@ Task<> PendingWrites::Send(std::string id) {
   // Another player's session, as after a sign-in that changed the account, leaves the lane to wait for its
   // own.
   while (!lane.entries.empty() && IsTheSessions(lane)) {
+    DateOnServer(lane.entries.front());
     // A copy: a newer write of another object may take the place of one behind it meanwhile.
     const PendingWrite write = lane.entries.front().write;
-    if (write.kind == PendingWrite::Kind::Rpc && Now() - write.madeAt > kLongestKeptSeconds) {
+    const std::optional<double> serverNow = client_->ServerUnixSeconds();
+    if (write.kind == PendingWrite::Kind::Rpc && write.madeAt != 0 && serverNow &&
+        *serverNow - write.madeAt > kLongestKeptSeconds) {
       if (client_->Logger)
-        client_->Logger->ErrorFormat(
-            "A write to {0} was kept longer than the backend remembers its key, and is dropped.",
-            fmt::make_format_args(write.target));
+        client_->Logger->ErrorFormat(std::string(kKeptTooLong) + ", and is dropped: a call of {0}.",
+                                     fmt::make_format_args(write.target));
       Settle(id, std::nullopt,
              std::make_exception_ptr(InvalidOperationException("The write was kept too long to be sent.")));
       continue;
@@ -445,7 +464,8 @@ Task<> PendingWrites::Send(std::string id) {
 Task<std::string> PendingWrites::Attempt(const PendingWrite& write) {
   switch (write.kind) {
     case PendingWrite::Kind::Rpc:
-      co_return (co_await client_->RpcAsync(session_(), write.target, write.body)).Payload;
+      // Every kept procedure carries its key.
+      co_return (co_await client_->RpcAsync(session_(), write.target, write.body, SafeToRepeat::Yes)).Payload;
     case PendingWrite::Kind::Score:
       co_await client_->WriteLeaderboardRecordAsync(session_(), write.target, write.score, 0, write.body);
       co_return "";

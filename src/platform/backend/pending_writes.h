@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct PendingWrite {
   std::string lane = {};
   // The user id and the server (`Client::Server`) that the write is for. Add fills in the session's.
   std::string player = {}, server = {};
-  // When it was added, in Unix seconds. Add fills it in.
+  // When it was added, in Unix seconds on the server's clock, which decides when the server forgets its key.
+  // Add fills it in; 0 while that clock is unknown.
   double madeAt = 0;
 };
 
@@ -57,9 +59,12 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   static constexpr double kFirstPauseSeconds = 1, kLongestPauseSeconds = 30;
   // Consecutive version clashes after which a storage write counts as refused.
   static constexpr int kMostClashes = 3;
-  // The backend remembers a procedure's key for 30 days. A procedure's write kept longer than this, which
-  // leaves a day for the clocks to differ, might be applied again, and is dropped instead.
+  // The backend remembers a procedure's key for 30 days by its own clock. A procedure's write kept longer
+  // than this by that clock might be applied again, and is dropped instead; the day to spare covers the
+  // second of the Date header and a write made before the server's clock was known.
   static constexpr double kLongestKeptSeconds = 29 * 24 * 60 * 60;
+  // In the error line of each write so dropped. Its order then goes unpaid.
+  static constexpr const char* kKeptTooLong = "A write was kept longer than the backend remembers its key";
 
   // Takes up what an earlier run left in the file at `path`; with none, the writes live in memory only.
   // Nothing is sent before Start.
@@ -101,8 +106,11 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   struct Entry {
     PendingWrite write;
     uint64_t number;
-    // The journal's change that holds it; 0 when the file held it already.
+    // The journal's change that holds it, and the rest of its batch; 0 when the file held it already.
     uint64_t keptAs = 0;
+    // When it was added on the device's monotonic clock, for one added in this run before the server's
+    // clock was known.
+    std::optional<double> madeSeconds = std::nullopt;
   };
   // A storage object of one player on one server.
   struct StoredObject {
@@ -121,10 +129,12 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
 
   void Load();
   // Answers the writes that could be read, and takes up the versions; what could not be read is logged and
-  // the file moved aside.
+  // a copy of the file set aside.
   std::vector<PendingWrite> ReadJournal();
-  void Enter(PendingWrite write, uint64_t number);
+  Entry& Enter(Entry entry);
   void Keep(Entry& entry);
+  // Dates a write on the server's clock, once this run knows it.
+  void DateOnServer(Entry& entry);
   // Ends once the file holds that change of the journal's, or cannot be written.
   Task<> UntilKept(uint64_t change);
   void KeepVersion(const StoredObject& object, const std::string& version);

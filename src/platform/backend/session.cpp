@@ -15,25 +15,38 @@ Session::Session(std::string authToken, std::string refreshToken, bool created) 
   Renew(std::move(authToken), std::move(refreshToken));
 }
 
+namespace {
+
+// A token is "header.claims.signature". Only the server can check the signature.
+template <class Claims>
+Claims ClaimsOf(const std::string& token) {
+  const size_t first = token.find('.'), last = token.rfind('.');
+  // It goes into an HTTP header as it stands.
+  const bool printable = std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c <= '~'; });
+  const auto text = printable && first != last
+                        ? DecodeBase64(std::string_view(token).substr(first + 1, last - first - 1))
+                        : std::nullopt;
+  Claims claims = text ? JsonReader::Parse<Claims>(*text) : Claims{};
+  if (claims.userId.empty()) throw FormatException("The session token cannot be read.");
+  return claims;
+}
+
+}  // namespace
+
 SessionRef Session::Restore(std::string authToken, std::string refreshToken) {
   try {
-    return std::make_shared<Session>(std::move(authToken), std::move(refreshToken), false);
+    auto session = std::make_shared<Session>(std::move(authToken), std::move(refreshToken), false);
+    if (!session->refreshToken_.empty() &&
+        ClaimsOf<Claims>(session->refreshToken_).userId != session->UserId())
+      return nullptr;
+    return session;
   } catch (const FormatException&) {
     return nullptr;
   }
 }
 
-// A token is "header.claims.signature". Only the server can check the signature.
 void Session::Renew(std::string authToken, std::string refreshToken) {
-  const size_t first = authToken.find('.'), last = authToken.rfind('.');
-  // It goes into an HTTP header as it stands.
-  const bool printable =
-      std::all_of(authToken.begin(), authToken.end(), [](char c) { return c > ' ' && c <= '~'; });
-  const auto text = printable && first != last
-                        ? DecodeBase64(std::string_view(authToken).substr(first + 1, last - first - 1))
-                        : std::nullopt;
-  Claims claims = text ? JsonReader::Parse<Claims>(*text) : Claims{};
-  if (claims.userId.empty()) throw FormatException("The session token cannot be read.");
+  Claims claims = ClaimsOf<Claims>(authToken);
 
   claims_ = std::move(claims);
   authToken_ = std::move(authToken);

@@ -20,7 +20,8 @@ class Session {
 
   // Throws FormatException when the auth token cannot be read.
   Session(std::string authToken, std::string refreshToken, bool created);
-  // From stored tokens. Null when there is no auth token or it cannot be read.
+  // From stored tokens. Null when there is no auth token, it cannot be read, or the refresh token is another
+  // player's, as two tokens stored one after the other may be.
   static SessionRef Restore(std::string authToken, std::string refreshToken);
 
   const std::string& AuthToken() const { return authToken_; }

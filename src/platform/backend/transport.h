@@ -7,6 +7,10 @@
 
 namespace Vorne::Nakama {
 
+// Whether the backend may be sent a request twice with the same outcome as once: a read, or a write that a
+// key or the version that it expects makes count once. The caller knows; the transport goes by it.
+enum class SafeToRepeat : bool { No, Yes };
+
 struct HttpRequest {
   std::string scheme = {}, host = {};
   int port = 0;
@@ -16,6 +20,10 @@ struct HttpRequest {
   // The value of the Authorization header.
   std::string authorization = {};
   std::string body = {};
+  // Only a request that is safe to repeat is sent again, on a new connection, when the reused one that it
+  // went out on turns out closed by the server. Any other goes out on a new connection, which the server
+  // cannot have closed for being idle.
+  SafeToRepeat repeat = SafeToRepeat::No;
 };
 
 struct HttpResponse {

@@ -34,9 +34,11 @@ class VirtualClock final : public Clock {
   double Seconds() const override { return seconds_; }
   double UnixSeconds() const override { return start_ + seconds_; }
   void Advance(double seconds) { seconds_ = seconds_ + seconds; }
+  // As the device's clock set forward or back: the calendar moves, the monotonic time does not.
+  void MoveCalendar(double seconds) { start_ = start_ + seconds; }
 
  private:
-  double start_;
+  std::atomic<double> start_;
   std::atomic<double> seconds_ = 0;
 };
 

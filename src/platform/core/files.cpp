@@ -39,6 +39,14 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
     unlink(draft.c_str());
     throw Exception("Cannot write " + path + ": " + std::strerror(cause), "IOException");
   }
+  // The new name lasts through a power loss only once its folder is on the disk too. Not every file system
+  // syncs a folder, and the file is whole either way.
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (const int directory = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      directory >= 0) {
+    fsync(directory);
+    close(directory);
+  }
 }
 
 void MakeOwnFolder(const std::string& path) {

@@ -27,16 +27,18 @@ std::string LineOf(const std::string& key, const std::optional<std::string>& val
                : R"({"drop":)" + ToJsonText(key) + "}\n";
 }
 
-// Whether the line was one of the journal's. A value is taken as it stands, unparsed, when the line is in the
-// form that the journal writes.
+// Whether the line was one of the journal's. Only a whole line counts: one cut short, even just before its
+// last brace, leaves the key's earlier value in place. A value is taken as it stands, checked but not parsed,
+// when the line is in the form that the journal writes.
 bool ReadLine(std::string_view line, Journal::Records& records) {
   constexpr std::string_view kPut = R"({"put":)", kValue = R"(,"value":)";
   if (const size_t value = line.find(kValue);
       line.starts_with(kPut) && line.ends_with('}') && value != std::string_view::npos) {
     const std::optional<Json> key = TryParseJson(line.substr(kPut.size(), value - kPut.size()));
-    if (key && key->is_string()) {
-      const size_t start = value + kValue.size();
-      records[key->get<std::string>()] = std::string(line.substr(start, line.size() - 1 - start));
+    const size_t start = value + kValue.size();
+    const std::string_view text = line.substr(start, line.size() - 1 - start);
+    if (key && key->is_string() && IsJson(text)) {
+      records[key->get<std::string>()] = std::string(text);
       return true;
     }
   }
@@ -131,10 +133,20 @@ Journal::Contents Journal::Read(const std::string& path) {
   return contents;
 }
 
-std::string Journal::MoveAside(const std::string& path) {
-  const std::string spoilt = SpoiltName(path);
+// A second name for the same file takes no room, so it can be made on a full disk too. The file itself stays
+// where the next start reads it until a journal writes it anew.
+std::string Journal::SetAside(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string prefix = file.stem().string() + ".spoilt-";
   std::error_code error;
-  std::filesystem::rename(path, spoilt, error);
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error))
+    if (entry.path().filename().string().starts_with(prefix) &&
+        std::filesystem::equivalent(entry.path(), file, error))
+      return entry.path().string();
+  const std::string spoilt = SpoiltName(path);
+  std::filesystem::create_hard_link(path, spoilt, error);
+  if (!error) return spoilt;
+  std::filesystem::copy_file(path, spoilt, error);
   return error ? "" : spoilt;
 }
 

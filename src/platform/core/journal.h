@@ -39,9 +39,10 @@ class Journal {
   // What the file at `path` holds; nothing when there is none. Every line that can be read counts. A value
   // may have been cut short, and is for the caller to check as it reads it.
   static Contents Read(const std::string& path);
-  // Renames the file to a name beside it that says it is spoilt, with the time in it, and answers that name;
-  // empty when it cannot.
-  static std::string MoveAside(const std::string& path);
+  // Keeps the file as it is under a name beside it that says it is spoilt, with the time in it, and answers
+  // that name; empty when it cannot. The file stays in place, so that what it holds is lost to no later start
+  // until a journal has written it anew.
+  static std::string SetAside(const std::string& path);
 
   // Writes the file at `path` anew from `records`, and keeps each change from now on. `onKeeping(false)` is
   // posted to the main thread when a write fails, and `onKeeping(true)` once the file is whole again;

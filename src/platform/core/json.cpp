@@ -40,6 +40,8 @@ std::optional<Json> TryParseJson(std::string_view text) {
   return value;
 }
 
+bool IsJson(std::string_view text) { return Json::accept(text); }
+
 Json ParseJson(std::string_view text) {
   auto value = TryParseJson(text);
   if (!value) throw FormatException("The text is not valid JSON.");

@@ -35,6 +35,16 @@ void KeyValueFile::Remove(const std::string& key) {
   if (values_.erase(key)) Save();
 }
 
+void KeyValueFile::Apply(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+  bool changed = false;
+  for (const auto& [key, value] : changes)
+    if (!value)
+      changed = values_.erase(key) > 0 || changed;
+    else if (Find(key) != value)
+      values_[key] = *value, changed = true;
+  if (changed) Save();
+}
+
 // A full disk must not stop the game: the values stay in memory.
 void KeyValueFile::Save() const {
   try {

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vorne {
 
@@ -13,8 +15,11 @@ class KeyValueFile {
   explicit KeyValueFile(std::string path);
 
   std::optional<std::string> Find(const std::string& key) const;
+  const std::map<std::string, std::string>& Values() const { return values_; }
   void Set(const std::string& key, const std::string& value);
   void Remove(const std::string& key);
+  // Sets each value, or removes it where there is none, and writes the file once.
+  void Apply(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
 
  private:
   void Save() const;

@@ -15,27 +15,53 @@ const SecretSchema* Schema() {
   return schema;
 }
 
-// Makes one keyring call, and gives the keyring up if it fails.
+}  // namespace
+
+ProtectedStorage::ProtectedStorage(std::string path, std::string keyringService)
+    : file_(std::move(path)),
+      stored_(file_.Values()),
+      service_(std::move(keyringService)),
+      thread_([this] { Run(); }) {}
+
+ProtectedStorage::~ProtectedStorage() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_one();
+  thread_.join();
+}
+
+// The service is read and given up under the lock, and the call made outside it, so that a slow keyring
+// holds up no reader of the file.
 template <class Call>
-bool AskKeyring(std::string& service, Call call) {
+bool ProtectedStorage::AskKeyring(Call call) {
+  std::string service;
+  {
+    const std::lock_guard lock(mutex_);
+    service = service_;
+  }
   if (service.empty()) return false;
   GError* error = nullptr;
-  call(&error);
+  call(service, &error);
   if (!error) return true;
   Log::Info(std::string("No keyring answers, so secrets are kept in the profile: ") + error->message);
   g_error_free(error);
-  service.clear();
+  const std::lock_guard lock(mutex_);
+  service_.clear();
   return false;
 }
 
-}  // namespace
-
 // The file only holds what was written while the keyring was away, so it is the newer of the two.
 std::string ProtectedStorage::GetString(const std::string& key) {
-  if (auto secret = file_.Find(key)) return *secret;
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto set = set_.find(key); set != set_.end()) return set->second.value_or("");
+  }
+  if (const auto stored = stored_.find(key); stored != stored_.end()) return stored->second;
   std::string secret;
-  AskKeyring(service_, [&](GError** error) {
-    gchar* found = secret_password_lookup_sync(Schema(), nullptr, error, "service", service_.c_str(), "key",
+  AskKeyring([&](const std::string& service, GError** error) {
+    gchar* found = secret_password_lookup_sync(Schema(), nullptr, error, "service", service.c_str(), "key",
                                                key.c_str(), nullptr);
     if (found) secret = found;
     secret_password_free(found);
@@ -44,23 +70,55 @@ std::string ProtectedStorage::GetString(const std::string& key) {
 }
 
 void ProtectedStorage::SetString(const std::string& key, const std::string& secret) {
-  const std::string label = service_ + " " + key;
-  const bool stored = AskKeyring(service_, [&](GError** error) {
-    secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr,
-                               error, "service", service_.c_str(), "key", key.c_str(), nullptr);
-  });
-  if (stored)
-    file_.Remove(key);
-  else
-    file_.Set(key, secret);
+  Change({{key, secret}});
 }
 
-void ProtectedStorage::DeleteKey(const std::string& key) {
-  file_.Remove(key);
-  AskKeyring(service_, [&](GError** error) {
-    secret_password_clear_sync(Schema(), nullptr, error, "service", service_.c_str(), "key", key.c_str(),
-                               nullptr);
-  });
+void ProtectedStorage::SetStrings(const std::vector<std::pair<std::string, std::string>>& secrets) {
+  Change({secrets.begin(), secrets.end()});
+}
+
+void ProtectedStorage::DeleteKey(const std::string& key) { Change({{key, std::nullopt}}); }
+
+void ProtectedStorage::Change(Changes changes) {
+  {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [key, secret] : changes) set_[key] = secret;
+    waiting_.push_back(std::move(changes));
+  }
+  changed_.notify_one();
+}
+
+void ProtectedStorage::Run() {
+  for (;;) {
+    std::vector<Changes> batches;
+    bool stopping;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+      batches = std::exchange(waiting_, {});
+      stopping = stopping_;
+    }
+    for (const Changes& changes : batches) Write(changes);
+    if (stopping) return;
+  }
+}
+
+void ProtectedStorage::Write(const Changes& changes) {
+  Changes toFile;
+  for (const auto& [key, secret] : changes) {
+    const bool kept = AskKeyring([&](const std::string& service, GError** error) {
+      if (secret)
+        secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, (service + " " + key).c_str(),
+                                   secret->c_str(), nullptr, error, "service", service.c_str(), "key",
+                                   key.c_str(), nullptr);
+      else
+        secret_password_clear_sync(Schema(), nullptr, error, "service", service.c_str(), "key", key.c_str(),
+                                   nullptr);
+    });
+    // The keyring holds it now; a copy in the file would be older, and is removed.
+    toFile.emplace_back(key, kept ? std::nullopt : secret);
+  }
+  file_.Apply(toFile);
 }
 
 }  // namespace Vorne

@@ -1,7 +1,13 @@
 // The writes that must land, at the edges of keeping them: a full disk, a spoilt journal, another player, a
 // month away, an offline day and a lane that waits out its pause.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <condition_variable>
 #include <filesystem>
+#include <thread>
 
 #include "frame/startup/constants.h"
 #include "gameplay/day/day_fixture.h"
@@ -119,12 +125,15 @@ TEST_F(KeptWrites, OnAFullDiskEachOrderIsPaidOnceTheDayMovesOnAndThePlayerIsTold
   EXPECT_FALSE(game.Shows(kNoRoom));
 }
 
-TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
+TEST_F(KeptWrites, ASpoiltJournalIsSetAsideAndEveryReadableWriteLands) {
   const auto session = game.SignInPlayer();
   LeaveBehind({Grant(5, "kept-1"), Grant(7, "kept-2")}, session);
   const std::string whole = ReadFile(JournalPath()).value();
   std::string unknownKind = whole;
   unknownKind.replace(whole.rfind(R"("kind":"rpc")"), 12, R"("kind":"teleport")");
+  // As a later change of that record would be, had it been cut off just before its last brace.
+  const size_t second = whole.rfind('\n', whole.find("kept-2")) + 1;
+  const std::string cutCopy = whole + whole.substr(second, whole.find('\n', second) - second - 1) + "\n";
 
   const std::tuple<const char*, std::string, int> cases[] = {
       {"truncated", whole.substr(0, whole.size() - 20), 5},
@@ -132,6 +141,7 @@ TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
       {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff", 11), 0},
       {"of the wrong shape", R"(["not", "pending", "writes"])", 0},
       {"with an entry of an unknown kind", unknownKind, 5},
+      {"closing on a copy of a record cut one character short", cutCopy, 12},
   };
   int64_t coins = CoinsOf(session);
   for (const auto& [name, text, landing] : cases) {
@@ -153,6 +163,36 @@ TEST_F(KeptWrites, ASpoiltJournalIsMovedAsideAndEveryReadableWriteLands) {
     EXPECT_TRUE(game.log.Contains("The pending writes were not all readable"));
     EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
   }
+}
+
+// A spoilt journal is read while no new file can be written, the grants are refused, and the game is killed.
+// The next start, with room again, still finds what the spoilt file held.
+TEST_F(KeptWrites, ASpoiltJournalOnAFullDiskIsGivenUpOnlyOnceANewOneHoldsItsWrites) {
+  const auto session = game.SignInPlayer();
+  LeaveBehind({Grant(5, "kept-1"), Grant(7, "kept-2")}, session);
+  const std::string whole = ReadFile(JournalPath()).value();
+  const std::string cut = whole.substr(0, whole.size() - 20);
+  WriteFileAtomically(JournalPath(), cut);
+  // No draft of a new file can be written.
+  std::filesystem::create_directories(JournalPath() + ".new/full");
+  const int64_t coins = CoinsOf(session);
+
+  game.StartEngine();
+  RefuseGrants();
+  game.LaunchToMenu();
+  game.Wait(2);
+  game.StopEngine();
+  std::filesystem::remove_all(JournalPath() + ".new");
+  game.transport->hook = nullptr;
+
+  game.StartEngine();
+  EXPECT_EQ(CoinsOf(session), coins);
+  game.LaunchToMenu();
+  game.Wait(2);
+  EXPECT_EQ(CoinsOf(session), coins + 5);
+  ASSERT_EQ(SpoiltFiles().size(), 1u);
+  EXPECT_EQ(ReadFile(SpoiltFiles().front()), cut);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
 }
 
 TEST_F(KeptWrites, TheWritesThatAnEarlierVersionKeptLandForTheFirstPlayerToSignIn) {
@@ -242,6 +282,32 @@ TEST_F(KeptWrites, AGrantKeptLongerThanTheBackendRemembersItsKeyIsDroppedNotPaid
   EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
 }
 
+// Before the next launch the device's clock is set 40 days forward, and then 40 days back; the backend's runs
+// on. The grants left unsent are seconds old on the backend's clock, which alone decides when it forgets
+// keys.
+TEST_F(KeptWrites, GrantsLeftUnsentLandOnceWhereverTheDeviceClockIsSet) {
+  double backendAhead = 0;
+  for (const double setBy : {40 * kDaySeconds, -40 * kDaySeconds}) {
+    SCOPED_TRACE(setBy);
+    ResumeWithReadyOrders(3, setBy > 0 ? 3 : 4);
+    RefuseGrants();
+    player.DeliverOrder();
+    game.Wait(1);
+    game.StopEngine();
+    game.transport->hook = nullptr;
+    game.clock.MoveCalendar(setBy);
+    game.transport->backend->SetClockAhead(backendAhead -= setBy);
+
+    game.LaunchToMenu();
+    game.Wait(2);
+    EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+    EXPECT_FALSE(game.log.Contains(PendingWrites::kKeptTooLong));
+    EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+    game.StopEngine();
+    game.StartEngine();
+  }
+}
+
 TEST_F(KeptWrites, AnOfflineDayKeepsOnlyItsNewestSaveAndPlayWaitsForNoOlderOne) {
   ResumeWithReadyOrders(6);
   game.transport->reachable = false;
@@ -326,6 +392,56 @@ TEST(KeptSession, ASignInThatGivesAnotherPlayerLeavesTheStoredSession) {
   game.Wait(2);
   EXPECT_TRUE(game.log.Contains("Signing in again gave another player"));
   EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), linked->AuthToken());
+}
+
+// The secrets' file can take no new draft until a reader opens it, as a disk that stalls: the game signs in
+// and comes to the menu all the same, and the session is kept once the disk goes on.
+TEST(KeptSession, IsWrittenAwayFromTheFrame) {
+  const TempDirectory profile;
+  GameHarness game{{.profileDirectory = profile.Path()}};
+  const std::string secrets = game.profile.PathOf("secrets.json"), draft = secrets + ".new";
+  ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool atMenu = false, frameStalled = false;
+  std::string stalled;
+  // Opens the pipe once the game is at the menu; only a stalled frame, which can never get there, makes it
+  // give up waiting.
+  std::thread disk([&] {
+    {
+      std::unique_lock lock(mutex);
+      frameStalled = !changed.wait_for(lock, std::chrono::minutes(2), [&] { return atMenu; });
+    }
+    const int pipe = open(draft.c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t count; pipe >= 0 && (count = read(pipe, buffer, sizeof buffer)) > 0;)
+      stalled.append(buffer, size_t(count));
+    if (pipe >= 0) close(pipe);
+  });
+  game.LaunchToMenu();
+  {
+    const std::lock_guard lock(mutex);
+    atMenu = true;
+  }
+  changed.notify_one();
+  disk.join();
+  EXPECT_FALSE(frameStalled);
+
+  const std::string token = game.Coordinator().nakamaSystem->Session()->AuthToken();
+  game.StopEngine();
+  EXPECT_NE((stalled + ReadFile(secrets).value_or("")).find(token), std::string::npos);
+}
+
+// Two tokens kept one after the other, as a keyring keeps them, are one player's and another's after a kill
+// between them. The next start signs in afresh rather than take up either.
+TEST(KeptSession, TokensOfTwoPlayersAreNotRestored) {
+  const TempDirectory profile;
+  GameHarness game{{.profileDirectory = profile.Path()}};
+  const auto linked = game.SignInOther("Linked"), other = game.SignInOther("Other");
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_AUTHTOKEN, linked->AuthToken());
+  ProtectedStorage::Get().SetString(Constants::PP_KEY_REFRESHTOKEN, other->RefreshToken());
+  game.LaunchToMenu();
+  EXPECT_EQ(game.Coordinator().nakamaSystem->UserId(), game.SignInPlayer()->UserId());
 }
 
 }  // namespace

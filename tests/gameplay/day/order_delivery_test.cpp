@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "frame/startup/audio_system.h"
 #include "gameplay/day/day_fixture.h"
 #include "gameplay/day/game_manager.h"
@@ -71,6 +73,26 @@ TEST_F(OrderDelivery, TimeInTheBackgroundCountsAgainstTheCombo) {
     game.StepFrames(3);
     EXPECT_EQ(Sight().likes, likes);
   }
+}
+
+// As behind the refill popup. Here the notice is that the kept writes cannot be kept: their journal and its
+// draft have become folders, which no write can replace.
+TEST_F(OrderDelivery, TheComboStandsStillBehindANotice) {
+  ResumeWithReadyOrders(3);
+  const std::string journal = game.profile.PathOf("pending_writes.json");
+  std::filesystem::remove(journal);
+  for (const std::string& file : {journal, journal + ".new"})
+    std::filesystem::create_directories(file + "/full");
+  player.DeliverOrder();
+  game.WaitFor("GeneralPopup");
+  game.Wait(40);
+  EXPECT_EQ(Sight().likes, 2);
+  game.Tap("GeneralPopup/Close");
+  game.Wait(20);
+  EXPECT_EQ(Sight().likes, 2) << "the order's 30 s have not yet passed";
+  game.Wait(15);
+  EXPECT_EQ(Sight().likes, 1);
+  for (const std::string& file : {journal, journal + ".new"}) std::filesystem::remove_all(file);
 }
 
 TEST_F(OrderDelivery, AnItemWantedTwiceMustLieThereTwice) {

@@ -1,6 +1,12 @@
+#include <regex>
+#include <set>
+
 #include "gameplay/board/merge_area.h"
 #include "gameplay/day/day_fixture.h"
+#include "gameplay/day/day_json.h"
+#include "gameplay/day/merge_system.h"
 #include "gameplay/tutorial/ftue_system.h"
+#include "platform/backend/pending_writes.h"
 #include "platform/device/preferences.h"
 #include "platform/ui/rect_transform.h"
 
@@ -28,6 +34,38 @@ class Tutorial : public DayFixture {
     return reports;
   }
 
+  // Plays the tutorial up to its order's delivery, and leaves the game as soon as the backend has paid it,
+  // before the tutorial ends. Then plays through the day from the start that follows.
+  void LeaveAfterEachPaymentThenPlayTheDay(const std::function<void()>& leave, bool losesReply) {
+    constexpr int kLeaves = 4;
+    game.LaunchToFirstDay();
+    for (int round = 0; round < kLeaves; ++round) {
+      SCOPED_TRACE(round);
+      player.MakeOrderReady();
+      const size_t grants = game.transport->Requests(kGrant).size();
+      if (losesReply) game.transport->Inject(kGrant, {.loseReply = true});
+      game.Tap("OrderUI/Send");
+      game.WaitUntil([&] { return game.transport->Requests(kGrant).size() > grants; }, "the grant");
+      ASSERT_FALSE(game.Coordinator().FtueSystem()->IsFtueFinished());
+      leave();
+      game.WaitForScreen(ScreenType::GameplayScreen);
+    }
+    Player finisher{game};
+    finisher.FinishTutorial();
+    finisher.CompleteDay();
+    game.Wait(Nakama::PendingWrites::kLongestPauseSeconds + 1);
+    EXPECT_EQ(StoredWallet("coins"), 100 + finisher.tally.coinsEarned - finisher.tally.coinsSpent);
+
+    std::set<std::string> tutorialKeys;
+    const std::regex key(R"(day-[0-9a-f-]+-order-1\b)");
+    for (const auto& request : game.transport->Requests(kGrant))
+      for (std::sregex_iterator found(request.body.begin(), request.body.end(), key), end; found != end;
+           ++found)
+        tutorialKeys.insert(found->str());
+    EXPECT_EQ(tutorialKeys.size(), 1u) << "every start of the day pays its first order under one key";
+  }
+
+  static constexpr const char* kGrant = "GrantAsync";
   const Ids kEveryReport = {"tutorialStarted ftue_v1", "tutorialStepCompleted ftue_v1 1",
                             "tutorialStepCompleted ftue_v1 2", "tutorialStepCompleted ftue_v1 3",
                             "tutorialCompleted ftue_v1"};
@@ -81,13 +119,66 @@ TEST_F(Tutorial, AdvancesThatComeDuringAFadeAreNeitherLostNorRepeated) {
   EXPECT_GT(game.WaitForView<MergeArea>().borders.width, 4);
 }
 
-TEST_F(Tutorial, StartsOverAfterAQuit) {
+TEST_F(Tutorial, StartsOverAfterAQuitOnTheDayAsItWasMade) {
   game.LaunchToFirstDay();
+  const std::string id = game.Coordinator().mergeSystem->GetDay()->id;
   player.MakeOrderReady();
   game.Restart();
-  EXPECT_EQ(StoredDay(), nullptr);
+  game.WaitForScreen(ScreenType::GameplayScreen);
+  const DayRef stored = StoredDay();
+  ASSERT_TRUE(stored) << "the day is kept as it was made";
+  EXPECT_EQ(stored->id, id);
+  EXPECT_EQ(stored->currentOrderIndex, 0);
+  EXPECT_EQ(stored->itemIdsOnScene, Ids());
   player.FinishTutorial();
   EXPECT_EQ(player.tally.merges, 2);
+  EXPECT_EQ(game.Coordinator().mergeSystem->GetDay()->id, id);
+}
+
+TEST_F(Tutorial, PaysItsOrderOnceThoughKilledAfterEachPayment) {
+  LeaveAfterEachPaymentThenPlayTheDay(
+      [&] {
+        game.StopEngine();
+        game.Launch();
+      },
+      true);
+}
+
+TEST_F(Tutorial, PaysItsOrderOnceThoughQuitAfterEachPayment) {
+  LeaveAfterEachPaymentThenPlayTheDay([&] { game.Restart(); }, false);
+}
+
+// The day was saved past the tutorial's order, here as by another device of the same player.
+TEST_F(Tutorial, IsOverWhereItsDayIsPastItsOrder) {
+  const DayRef day = MakeDay(1, {{"R2A1L3"}, {"R2A1L3"}}, {"R2A1L3"});
+  day->currentOrderIndex = 1;
+  Store(DayToJson(*day));
+  game.LaunchToFirstDay();
+  game.Wait(1);
+  EXPECT_FALSE(game.Find("FtueOverlay"));
+  EXPECT_EQ(Sight().orderNumber, 2);
+  EXPECT_EQ(Sight().ItemIds(), Ids{"R2A1L3"});
+  EXPECT_EQ(Preferences::Get().GetInt("ftue_finished"), 1);
+  player.CompleteDay();
+}
+
+// Items caught in their flight fall short of where the tutorial's merge takes place, and are brought there.
+TEST_F(Tutorial, ItemsCaughtInTheirFlightAreBroughtWithinReach) {
+  game.LaunchToFirstDay();
+  WaitForText("This is your first customer. \nThey have an order, let's fulfil it.");
+  game.TapAt(Sight().boxes[0].position);
+  const auto caught = [] {
+    const DaySight sight = Sight();
+    return sight.items.size() == 2 && sight.items[0].inPlay && sight.items[1].inPlay;
+  };
+  for (int tries = 0; !caught() && tries < 60; ++tries)
+    for (const auto& item : Sight().items)
+      if (!item.inPlay) game.TapAt(item.position);
+  ASSERT_TRUE(caught());
+  WaitForText("Here are the two items. Merge two similar items to make something better!");
+  game.WaitUntil([&] { return caught(); }, "the items to land");
+  EXPECT_TRUE(player.Merge(Sight().items[0], Sight().items[1]));
+  WaitForText("Sending orders helps you earn coins and likes!");
 }
 
 TEST_F(Tutorial, IsSkippedPastDayOneEvenIfTheFirstStartFails) {

@@ -85,8 +85,9 @@ TEST_F(RealNetwork, ARepliesDateTellsTheServersClock) {
   EXPECT_NEAR(session->LifetimeSeconds(), double(LocalBackend::Rules::kTokenSeconds), 2);
 }
 
-// Answers the first request of each connection, and hangs up on the second once it has read it. With
-// `thenStop`, it stops listening as it hangs up, as a server killed right after it applied the request.
+// Answers the first request of each connection, and hangs up on the second once it has read it, as a server
+// whose idle close crosses the request. With `thenStop`, it stops listening as it hangs up, as a server
+// killed right after it applied the request. Each connection is served on a thread of its own.
 class HangUpServer {
  public:
   explicit HangUpServer(bool thenStop = false) : thenStop_(thenStop) {
@@ -98,14 +99,20 @@ class HangUpServer {
     port = ntohs(address.sin_port);
     thread_ = std::jthread([this] { Serve(); });
   }
+  // Once the client has closed its connections.
   ~HangUpServer() {
     shutdown(listener_, SHUT_RDWR);
     thread_.join();
+    connections_.clear();
     close(listener_);
   }
 
-  // A new socket that nobody listens on takes the port, so that a connection to it is refused.
-  void StopListening() { close(std::exchange(listener_, socket(AF_INET, SOCK_STREAM, 0))); }
+  // A new socket that nobody listens on takes the port, so that a connection to it is refused. Only shutting
+  // the listener down wakes a thread that waits in accept.
+  void StopListening() {
+    shutdown(listener_, SHUT_RDWR);
+    close(std::exchange(listener_, socket(AF_INET, SOCK_STREAM, 0)));
+  }
 
   int port = 0;
   std::atomic<int> requests = 0;
@@ -120,36 +127,55 @@ class HangUpServer {
   }
 
   void Serve() {
-    constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
-    for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0; close(connection))
-      if (ReadRequest(connection) && send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL) > 0 &&
-          ReadRequest(connection) && thenStop_) {
-        StopListening();
+    const int listener = listener_;
+    for (int connection; !stopped_ && (connection = accept(listener, nullptr, nullptr)) >= 0;)
+      connections_.emplace_back([this, connection] {
+        ServeConnection(connection);
         close(connection);
-        return;
-      }
+      });
+  }
+
+  void ServeConnection(int connection) {
+    constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}";
+    if (ReadRequest(connection) && send(connection, kReply.data(), kReply.size(), MSG_NOSIGNAL) > 0 &&
+        ReadRequest(connection) && thenStop_) {
+      stopped_ = true;
+      StopListening();
+    }
   }
 
   const bool thenStop_;
   int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  std::atomic<bool> stopped_ = false;
+  std::vector<std::jthread> connections_;
   std::jthread thread_;
 };
 
-TEST_F(RealNetwork, AWriteOnAReusedConnectionThatDiesIsNotSentAgain) {
+// A request that is not safe to repeat never goes out on a connection that the server may have closed; one
+// that is goes again on a new connection when its reused one dies, whatever its method.
+TEST_F(RealNetwork, OnlyARequestSafeToRepeatIsSentOnAReusedConnection) {
   HangUpServer server;
   CurlTransport transport;
-  const auto send = [&](const char* method) {
-    return transport.Send(
-        {.scheme = "http", .host = "127.0.0.1", .port = server.port, .method = method, .target = "/"});
+  const auto send = [&](const char* method, SafeToRepeat repeat) {
+    return transport.Send({.scheme = "http",
+                           .host = "127.0.0.1",
+                           .port = server.port,
+                           .method = method,
+                           .target = "/",
+                           .repeat = repeat});
   };
-  EXPECT_EQ(Await(send("POST")).body, "{}");
-  EXPECT_THROW(Await(send("POST")), TransportException);
-  EXPECT_EQ(server.requests, 2);
-
-  // A read is harmless to repeat.
-  Await(send("GET"));
-  EXPECT_EQ(Await(send("GET")).status, 200);
-  EXPECT_EQ(server.requests, 5);
+  for (const char* method : {"POST", "PUT", "GET"}) {
+    const int before = server.requests;
+    EXPECT_EQ(Await(send(method, SafeToRepeat::No)).body, "{}");
+    EXPECT_EQ(Await(send(method, SafeToRepeat::No)).body, "{}");
+    EXPECT_EQ(server.requests, before + 2) << method << " went out on a connection that was reused";
+  }
+  for (const char* method : {"POST", "GET"}) {
+    Await(send(method, SafeToRepeat::Yes));
+    const int before = server.requests;
+    EXPECT_EQ(Await(send(method, SafeToRepeat::Yes)).status, 200) << method;
+    EXPECT_EQ(server.requests, before + 2) << method << " was not sent again once its connection died";
+  }
 }
 
 // libcurl connects again to send the request anew, and that is refused: the request still arrived once.
@@ -157,8 +183,12 @@ TEST_F(RealNetwork, ARequestThatArrivedIsNotCalledUnsentWhenTheReconnectIsRefuse
   HangUpServer server(true);
   CurlTransport transport;
   const auto send = [&] {
-    return transport.Send(
-        {.scheme = "http", .host = "127.0.0.1", .port = server.port, .method = "POST", .target = "/"});
+    return transport.Send({.scheme = "http",
+                           .host = "127.0.0.1",
+                           .port = server.port,
+                           .method = "POST",
+                           .target = "/",
+                           .repeat = SafeToRepeat::Yes});
   };
   Await(send());
   try {

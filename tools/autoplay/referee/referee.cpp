@@ -16,6 +16,7 @@
 #include "kit/backend/leaderboards_nakama_system.h"
 #include "kit/backend/nakama_system.h"
 #include "platform/backend/api_error.h"
+#include "platform/backend/pending_writes.h"
 #include "platform/core/files.h"
 
 namespace Vorne::Testing {
@@ -56,6 +57,11 @@ auto ReadBackend(GameHarness& game, Saboteur& saboteur, const Send& send) {
 
 void Referee::CheckErrors() {
   for (const std::string& error : game_.log.TakeUnhandled()) Report("unhandled error: " + error);
+  // The day's record has paid for a write that the backend will never hear of.
+  const std::vector<Log::Line> lines = game_.log.Lines();
+  for (; linesSeen_ < lines.size(); ++linesSeen_)
+    if (lines[linesSeen_].text.find(Nakama::PendingWrites::kKeptTooLong) != std::string::npos)
+      Report("a pending write was dropped: " + lines[linesSeen_].text);
 }
 
 void Referee::Watch() {

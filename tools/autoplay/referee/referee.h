@@ -60,6 +60,8 @@ class Referee {
   const Player::Tally& tally_;
   Saboteur& saboteur_;
   int violations_ = 0;
+  // Of the game's log lines.
+  size_t linesSeen_ = 0;
 
   Books opening_;
   // Purchases whose receipts had not reached the backend when the books opened. The sandbox store hands

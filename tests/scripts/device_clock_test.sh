@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Grants that a proxy refused are left unsent by a kill. At the next launch the device's clock is set 40 days
+# ahead, and in a second profile 40 days back, while the backend's runs on: each time the grants land once and
+# the referee finds nothing amiss, since only the backend's clock tells when it forgets their keys.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/backend.sh"
+
+# The fake clock's library is loaded before the sanitizers' runtime, whose allocator must then not read the
+# clock while that library is still looking up the real one. The monotonic clock runs on, as on a device
+# whose clock is set by hand.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1
+export DONT_FAKE_MONOTONIC=1
+
+# live_writes PROFILE: the writes that its journal still holds.
+live_writes() {
+  local journal=$1/pending_writes.json
+  comm -23 <(grep -o '"put":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) \
+    <(grep -o '"drop":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) | wc -l
+}
+
+# leave_unsent PROFILE: plays until the proxy has refused two grants, and kills the game.
+leave_unsent() {
+  rm -f "$work/proxy.json"
+  "$bin/fault-proxy" --data "$data" --address "$work/proxy.json" --refuse GrantAsync --log "$work/refusing.log" &
+  local proxy=$!
+  until_true "the proxy" test -s "$work/proxy.json"
+  : >"$work/refusing.log"
+  "$bin/autoplay" --profile "$1" --backend "$work/proxy.json" --days 1 >/dev/null 2>&1 &
+  local game=$!
+  until_running $game "" "two refused grants" \
+    bash -c '(($(grep -cs "GrantAsync 503" "$0" || true) >= 2))' "$work/refusing.log"
+  kill -KILL $game
+  wait $game 2>/dev/null || true
+  kill $proxy
+  wait $proxy 2>/dev/null || true
+  (($(live_writes "$1") > 0)) || fail "the refused grants were not kept"
+}
+
+start
+for offset in +40d -40d; do
+  profile=$work/player$offset
+  leave_unsent "$profile"
+  result=$(faketime -f "$offset" "$bin/autoplay" --profile "$profile" --backend "$data/backend.json" --days 1 \
+    2>"$work/errors" | tail -n 1) || fail "autoplay at $offset exited with code $?: $(tail -n 5 "$work/errors")"
+  [[ $result == *'"days_completed":1,'*'"violations":0}' ]] || fail "autoplay at $offset: $result"
+  ! grep -q "kept longer than the backend remembers" "$work/errors" || fail "a grant was dropped at $offset"
+  (($(live_writes "$profile") == 0)) || fail "$(live_writes "$profile") writes are left pending at $offset"
+done
