@@ -171,27 +171,14 @@ Task<> IAPSystem::Redeem(Sdk::Product purchase, bool sentBefore) {
 }
 
 void IAPSystem::TellOnItsWay(const std::string& transactionId) {
-  onItsWay_[transactionId] = {};
-  Ui().ShowPopup(PopupType::GeneralPopup, [self = weak_from_this(), transactionId](IPopup& view) {
-    auto& popup = view.As<GeneralPopup>();
-    const auto system = self.lock();
-    Told* told =
-        system && system->onItsWay_.contains(transactionId) ? &system->onItsWay_[transactionId] : nullptr;
-    popup.SetSize(1100, 700);
-    popup.SetContent(told && told->arrived ? kArrived : kOnItsWay, [self, transactionId](IPopup& shown) {
-      if (const auto system = self.lock()) system->onItsWay_.erase(transactionId);
-      GeneralPopup::Dismiss(shown);
-    });
-    if (told) told->notice = popup;
-  });
+  onItsWay_.insert_or_assign(transactionId, RetoldNotice({.message = kOnItsWay, .size = {{1100, 700}}}));
 }
 
 void IAPSystem::TellArrived(const std::string& transactionId) {
   const auto told = onItsWay_.find(transactionId);
   if (told == onItsWay_.end()) return ShowNotice({.message = kArrived, .size = {{1000, 600}}});
-  // Said in the box that told it as on its way, or that is about to.
-  told->second.arrived = true;
-  if (told->second.notice) told->second.notice->message->SetText(kArrived);
+  told->second.Retell(kArrived);
+  onItsWay_.erase(told);
 }
 
 Task<> IAPSystem::UploadReceipt(Sdk::Product purchase, bool sentBefore) {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "frame/ui/general_popup.h"
 #include "kit/systems/roles.h"
 #include "platform/core/event.h"
-#include "platform/scene/handle.h"
 #include "platform/sdk/purchasing.h"
 
 namespace Vorne::Roz {
@@ -12,8 +12,6 @@ class EconomyNakamaSystem;
 }
 
 namespace Vorne::Client {
-
-class GeneralPopup;
 
 // Sells the store's coin packs and offers through the app store, and has the backend check and pay each
 // receipt. A transaction stays unfinished until the backend has answered for it, so no payment is lost on the
@@ -61,8 +59,7 @@ class IAPSystem final : public Roz::IInitializeSystem,
   void KeepUnanswered(Sdk::Product purchase);
   bool IsUnanswered(const Sdk::Product& purchase) const;
   Task<> Report(Sdk::Product purchase);
-  // One notice tells a purchase as on its way, and then, while it shows, as arrived; another tells an
-  // arrival that comes after the first was closed.
+  // One notice tells a purchase as on its way, and then as arrived.
   void TellOnItsWay(const std::string& transactionId);
   void TellArrived(const std::string& transactionId);
 
@@ -78,13 +75,8 @@ class IAPSystem final : public Roz::IInitializeSystem,
   // answers. It pays each receipt once, so a second upload cannot pay twice.
   std::vector<Sdk::Product> unanswered_;
   bool delivering_ = false;
-  // By transaction, the notices that tell purchases as on their way, until closed. The notice is empty until
-  // it shows.
-  struct Told {
-    Handle<GeneralPopup> notice;
-    bool arrived = false;
-  };
-  std::map<std::string, Told> onItsWay_;
+  // By transaction, the notices that told purchases as on their way, until they arrive.
+  std::map<std::string, RetoldNotice> onItsWay_;
   Subscription whenAnswered_;
   Sdk::IStoreController* controller_ = nullptr;
   Sdk::IExtensionProvider* extensions_ = nullptr;

@@ -33,13 +33,15 @@ Task<> RefillTicketItem::OnBuyTicketButtonClicked() {
     co_return ShowNotice(
         {.message = "You don't have enough coins!", .size = {{1200, 600}}, .sortingOrder = 50});
   // One tap is one ticket, however often it is sent.
-  bool told = false;
+  std::optional<RetoldNotice> told;
   const bool bought = co_await PurchaseUntilAnswered(
       game.economyNakamaSystem, StoreItem->Id, Catalogue::PurchaseKey(), Catalogue::kTicketId, [&told] {
-        if (!std::exchange(told, true))
-          ShowNotice({.message = "Your ticket is on its way!", .size = {{1000, 600}}, .sortingOrder = 50});
+        if (!told)
+          told.emplace(
+              Notice{.message = "Your ticket is on its way!", .size = {{1200, 600}}, .sortingOrder = 50});
       });
   if (!bought) co_return game.UISystem->ShowPopup(PopupType::ErrorPopup);
+  if (told) told->Retell("Your ticket has arrived!");
   CustomEvents::Get().WalletUpdated.Raise();
   game.audioSystem->Play(SoundType::SpendCoinsSFX);
 }

@@ -270,6 +270,9 @@ TEST_F(StorePage, ATicketWhosePurchaseGotNoAnswerIsOnItsWayAndShowsOnceItLands) 
     } else {
       game.WaitUntil([&] { return game.Shows("Your ticket is on its way!"); }, "the ticket on its way");
       EXPECT_FALSE(game.Find("ErrorPopup"));
+      // In the same box.
+      game.WaitUntil([&] { return game.Shows("Your ticket has arrived!"); }, "the ticket to arrive", 60);
+      EXPECT_FALSE(game.Shows("Your ticket is on its way!"));
       game.Tap("GeneralPopup/Close");
     }
     game.Wait(20);
