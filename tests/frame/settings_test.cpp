@@ -7,6 +7,7 @@
 #include "frame/menu/settings_panel.h"
 #include "frame/ui/general_popup.h"
 #include "kit/backend/nakama_system.h"
+#include "platform/ui/text.h"
 #include "support/game_harness.h"
 
 namespace Vorne::Testing {
@@ -92,6 +93,13 @@ TEST(Settings, ALinkThatCannotBeOpenedSaysWhereItLeads) {
   game.Tap("SettingsPanel/PrivacyPolicy");
   ASSERT_EQ(game.host.openedUrls.size(), 1u);
   EXPECT_TRUE(game.Shows("This device could not open it.\nThe page is at " + game.host.openedUrls[0]));
+  // The address is wider than the box, and breaks only where it can be read on.
+  const TextLayout& layout = game.Find("GeneralPopup/Message")->Get<Text>()->Layout();
+  ASSERT_GE(layout.lines.size(), 4u);
+  for (const TextLayout::Line& line : layout.lines)
+    if (line.end > line.begin && line.end < layout.characters.size())
+      EXPECT_NE(std::u32string_view(U" /.@").find(layout.characters[line.end - 1].code), std::string::npos)
+          << "a line ends at " << line.end;
   game.Tap("GeneralPopup/Close");
   game.Tap("SettingsPanel/ContactUs");
   EXPECT_TRUE(game.Shows("This device could not open it.\nWrite to support@example.com."));

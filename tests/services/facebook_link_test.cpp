@@ -115,17 +115,25 @@ TEST_F(FacebookLink, CancellingChangesNothing) {
   EXPECT_TRUE(game.transport->Requests("facebook").empty());
 }
 
-TEST_F(FacebookLink, AnotherAccountsIdentityIsOnlyLogged) {
-  game.Await(
-      game.Api().LinkFacebookAsync(game.SignInOther("Rival"), Sdk::LocalFacebook::TokenFor("Mika"), true));
+// Whether the other account made the name with this profile's secret (a conflict) or another profile's (the
+// name is not this profile's to prove), the player is told whose it is, and stays who they were.
+TEST_F(FacebookLink, AnotherAccountsIdentityIsToldAsAnotherPlayers) {
   const std::string userId = game.Coordinator().nakamaSystem->UserId();
   const std::string savedToken = ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN);
-  LogInAs("Mika");
-  EXPECT_TRUE(game.log.Contains("other linked profile, userId: " + userId));
-  EXPECT_FALSE(game.log.Contains("sandbox:"));
-  EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("UnlinkFacebook"));
-  EXPECT_EQ(game.Coordinator().nakamaSystem->UserId(), userId);
-  EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), savedToken);
+  const std::string anotherProfilesToken = "sandbox:" + FreshUuid() + ":Noor";
+  for (const auto& [name, othersToken] :
+       {std::pair{"Mika", Sdk::LocalFacebook::TokenFor("Mika")}, std::pair{"Noor", anotherProfilesToken}}) {
+    game.Await(
+        game.Api().LinkFacebookAsync(game.SignInOther(std::string("Rival") + name), othersToken, true));
+    LogInAs(name);
+    EXPECT_TRUE(game.Shows("This Facebook account belongs to another player.")) << name;
+    EXPECT_TRUE(game.log.Contains("other linked profile")) << name;
+    EXPECT_FALSE(game.log.Contains("sandbox:"));
+    EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("UnlinkFacebook")) << name;
+    EXPECT_EQ(game.Coordinator().nakamaSystem->UserId(), userId);
+    EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), savedToken);
+    Dismiss("GeneralPopup");
+  }
 }
 
 TEST_F(FacebookLink, EveryFailureKeepsTheButton) {

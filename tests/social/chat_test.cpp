@@ -84,6 +84,9 @@ TEST_F(TeamChat, TextThatCouldNotBeSentStaysForAnotherTry) {
   Write("hello");
   Wait(1);
   EXPECT_EQ(Messages(), Texts{});
+  EXPECT_TRUE(Shows("Your message was not sent.\nPlease check your connection and try again."));
+  EXPECT_EQ(WaitFor("ChatInput").Get<InputField>()->GetText(), "hello");
+  Tap("GeneralPopup/Close");
   Tap("ChatInput");
   PressKey(KeyPress::Key::Done);
   Wait(1);

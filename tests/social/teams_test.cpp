@@ -79,6 +79,59 @@ TEST_F(Teams, OpenOnDayThreeAndCanBeFoundedOnDayFive) {
   WaitFor("CreateButton");
 }
 
+// The menu comes back from a day without the backend: a beginner still sees when teams open, and the list of
+// teams says that it could not be loaded. A player whose team was never read is told that it cannot be
+// reached, until it can; so is a member, over the team as last read.
+TEST_F(Teams, OfflineThePageShowsWhatNeedsNoNetworkAndSaysWhatCannotBeReached) {
+  for (const int day : {2, 5}) {
+    SCOPED_TRACE(day);
+    if (engine) QuitEngine();
+    transport->reachable = true;
+    LaunchToMenu(day);
+    PlayDay();
+    transport->reachable = false;
+    Tap("HeaderOverlay/Back");
+    WaitForScreen(ScreenType::MainMenuScreen);
+    OpenPage(PanelType::TeamsPanel);
+    Wait(3);
+    EXPECT_FALSE(Find("TeamsPanel/Spinner"));
+    EXPECT_TRUE(Find(day == 2 ? "TeamNotAvailablePanel" : "NoTeamPanel"));
+    if (day == 5) EXPECT_TRUE(Shows("This list could not be loaded. Please come back in a moment."));
+  }
+
+  constexpr char kUnreachable[] = "Your team can't be reached right now. We'll keep trying.";
+  QuitEngine();
+  transport->reachable = true;
+  transport->hook = [](const Nakama::HttpRequest& request) {
+    return InProcessTransport::Fault{.refuse = request.target.find("group") != std::string::npos};
+  };
+  LaunchToMenu(5);
+  OpenPage(PanelType::TeamsPanel);
+  Wait(3);
+  EXPECT_FALSE(Find("TeamsPanel/Spinner"));
+  EXPECT_TRUE(Shows(kUnreachable));
+  transport->hook = nullptr;
+  WaitFor("NoTeamPanel");
+  EXPECT_FALSE(Shows(kUnreachable));
+
+  // A member sees the team as last read, and is told that it cannot be reached until it can.
+  OtherPlayer ana(*this, "Ana"), self = OtherPlayer::Self(*this);
+  self.Join(ana.Found({.name = "Duo"}));
+  WaitFor("MyTeamPanel");
+  OpenPage(PanelType::MainViewPanel);
+  transport->reachable = false;
+  OpenPage(PanelType::TeamsPanel);
+  Wait(3);
+  EXPECT_TRUE(Find("MyTeamPanel") && Shows("Duo"));
+  EXPECT_TRUE(Shows(kUnreachable));
+  // Above the chat, which it does not cover.
+  const auto area = [&](const char* path) { return WaitFor(path).Rectangle().ScreenRect(); };
+  EXPECT_TRUE(area("MyTeamPanel/Unreachable").Intersection(area("ChatList")).IsEmpty());
+  transport->reachable = true;
+  WaitUntil([&] { return !Shows(kUnreachable); }, "the team to be reached", 10);
+  EXPECT_TRUE(Find("MyTeamPanel"));
+}
+
 TEST_F(Teams, PollsOnlyInFocusAndSparesAFailingBackend) {
   OpenTeams();
   transport->ClearRequests();

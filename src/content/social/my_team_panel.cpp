@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kBarHeight = 230;
 constexpr float kHelpWidth = 480;
+constexpr float kNoticeHeight = 130;
 
 // Lays the input over the chat button for as long as there is something to edit.
 class RevealWhileWriting final : public Component {
@@ -146,6 +147,14 @@ void BuildMyTeamPanel(SceneObject& root) {
                         .message = "Say hello to your team, or ask it for tickets."});
   ListNotice::Of(*list.content).state = ListNotice::State::Loaded;
   panel.scrollRect = list;
+  // Under the team's band, where the chat makes room for it.
+  Image& unreachable =
+      AddRounded(root, "Unreachable", Place::Top(kBandHeight + 20, kNoticeHeight, 36), kNavy, 30);
+  AddText(unreachable.Object(), "Message", Place::Fill({24, 12, 24, 12}), kTeamUnreachable,
+          Paragraph(44, Anchor::kCenter, kWhite));
+  unreachable.Object().SetActive(false);
+  panel.unreachable = unreachable.Object();
+  panel.unreachableHeight = kNoticeHeight + 40;
   AddTeamBand(root, panel);
   AddActionBar(root, panel);
 }

@@ -7,6 +7,7 @@ namespace Vorne::Client {
 
 // The band under a page's title, with one row of controls or with two.
 inline constexpr float kBandHeight = 176, kTallBandHeight = kBandHeight + 150;
+inline constexpr char kTeamUnreachable[] = "Your team can't be reached right now. We'll keep trying.";
 
 // The band's first row. Each tab's object is named after its label, as "JoinTab".
 std::vector<Button*> AddTabs(SceneObject& band, const std::vector<std::string>& labels);

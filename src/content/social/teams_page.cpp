@@ -32,6 +32,11 @@ void BuildTeamsPanel(SceneObject& page) {
 
   SceneObject& body = AddRect(page, "Body", Place::Fill({.top = kPageTitleHeight, .bottom = kFooterHeight}));
   panel.spinner = AddSpinner(body);
+  panel.unreachable =
+      AddPlacard(body, "Unreachable",
+                 {.picture = "notices/cloud", .title = "No connection", .message = kTeamUnreachable})
+          .object;
+  panel.unreachable->SetActive(false);
   panel.teamNotAvailablePanel =
       AddInnerPanel<TeamNotAvailablePanel>(body, "TeamNotAvailablePanel", BuildTeamNotAvailablePanel);
   panel.noTeamPanel = AddInnerPanel<NoTeamPanel>(body, "NoTeamPanel", BuildNoTeamPanel);

@@ -85,4 +85,36 @@ void ShowNotice(Notice notice) {
   });
 }
 
+RetoldNotice::RetoldNotice(Notice notice)
+    : notice_(std::move(notice)), shown_(std::make_shared<Shown>(Shown{.message = notice_.message})) {
+  GameCoordinator::Instance().UISystem->ShowPopup(PopupType::GeneralPopup,
+                                                  [size = notice_.size, sortingOrder = notice_.sortingOrder,
+                                                   title = notice_.title, shown = shown_](IPopup& view) {
+                                                    auto& popup = view.As<GeneralPopup>();
+                                                    if (size) popup.SetSize(size->x, size->y);
+                                                    if (sortingOrder) popup.SetSortingOrder(*sortingOrder);
+                                                    const GeneralPopup::Action close = [shown](IPopup& box) {
+                                                      shown->closed = true;
+                                                      GeneralPopup::Dismiss(box);
+                                                    };
+                                                    // The message as last told, which may have changed before
+                                                    // the box came.
+                                                    if (title)
+                                                      popup.SetContent(*title, shown->message, close);
+                                                    else
+                                                      popup.SetContent(shown->message, close);
+                                                    shown->box = popup;
+                                                  });
+}
+
+void RetoldNotice::Retell(std::string message) {
+  if (shown_->closed)
+    return ShowNotice({.title = notice_.title,
+                       .message = std::move(message),
+                       .size = notice_.size,
+                       .sortingOrder = notice_.sortingOrder});
+  shown_->message = std::move(message);
+  if (shown_->box) shown_->box->message->SetText(shown_->message);
+}
+
 }  // namespace Vorne::Client

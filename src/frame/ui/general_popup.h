@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "frame/ui/views.h"
@@ -63,5 +64,23 @@ struct Notice {
 
 // ShowNotice({.message = "You don't have enough coins!", .size = {{1200, 600}}, .sortingOrder = 50});
 void ShowNotice(Notice notice);
+
+// A notice that can be told again: in the same box while it shows, and in a new one once it was closed.
+class RetoldNotice {
+ public:
+  // Shows it.
+  explicit RetoldNotice(Notice notice);
+  void Retell(std::string message);
+
+ private:
+  struct Shown {
+    // Empty until the box has come.
+    Handle<GeneralPopup> box;
+    std::string message;
+    bool closed = false;
+  };
+  Notice notice_;
+  std::shared_ptr<Shown> shown_;
+};
 
 }  // namespace Vorne::Client

@@ -90,12 +90,13 @@ Task<> GamePlayData::SetDay(int nextDay, int likes) {
   try {
     co_await writes.SendNow({WriteLanes::kScore});
   } catch (const std::exception&) {
-    ShowNotSavedPopup();
+    // Kept, it lands once the backend answers: only a refusal loses it.
   }
   try {
     co_await landed;
   } catch (const std::exception& error) {
     coordinator.logger->Warn(Describe(error));
+    ShowNotSavedPopup();
   }
   co_await TryRefresh(coordinator.leaderboardsNakamaSystem);
 }

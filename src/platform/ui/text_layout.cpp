@@ -18,6 +18,8 @@ float WidthOf(const TextLayout::Character& character) {
 }
 // Scripts without spaces, and emoji, may break anywhere.
 bool BreaksAfter(char32_t c) { return c == ' ' || c >= 0x2E80; }
+// Where an address or a name too long for its line breaks, if nothing better does.
+bool BreaksWithinWord(char32_t c) { return c == '/' || c == '.' || c == '@'; }
 
 // Takes a leading tag off the text, and answers the size that follows it.
 std::optional<float> TakeSizeTag(std::u32string_view& text, float baseSize) {
@@ -49,7 +51,7 @@ TextLayout::TextLayout(const std::string& text, float fontSize, bool markup, flo
 
 void TextLayout::BreakLines(float fontSize, float wrapWidth) {
   for (size_t begin = 0; begin <= characters.size();) {
-    size_t end = begin, lastBreak = begin;
+    size_t end = begin, lastBreak = begin, lastBreakWithinWord = begin;
     bool full = false;
     for (float x = 0; end < characters.size() && characters[end].code != '\n'; ++end) {
       characters[end].x = x;
@@ -57,7 +59,9 @@ void TextLayout::BreakLines(float fontSize, float wrapWidth) {
       full = x > wrapWidth + kSlack && end > begin && characters[end].code != ' ';
       if (full) break;
       if (BreaksAfter(characters[end].code)) lastBreak = end + 1;
+      if (BreaksWithinWord(characters[end].code)) lastBreakWithinWord = end + 1;
     }
+    if (full && lastBreak == begin) lastBreak = lastBreakWithinWord;
     if (full && lastBreak > begin) end = lastBreak;
 
     Line line{.begin = begin,

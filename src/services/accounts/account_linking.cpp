@@ -43,11 +43,12 @@ void OnLinked(PlatformType type, const std::string& source) {
   Nakama::LogFailure(AnnounceStatus(type));
 }
 
-void OnConflict(const Nakama::SessionRef& otherAccount) {
+void OnConflict(PlatformType type, const Nakama::SessionRef& otherAccount) {
   GameCoordinator& game = GameCoordinator::Instance();
   game.logger->ErrorFormat("An error has occured while trying to fetch other linked profile, {}userId: {}",
                            otherAccount ? "" : "session is null, ", game.nakamaSystem->UserId());
-  if (!otherAccount) ShowError();
+  ShowNotice({.message = "This " + FactsOf(type).name + " account belongs to another player.",
+              .size = {{1000, 600}}});
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void LinkAccount(PlatformType type, std::string source) {
     switch (outcome.response) {
       case PlatformResponse::Linked: OnLinked(type, source); break;
       case PlatformResponse::Error: ShowError(); break;
-      case PlatformResponse::Conflict: OnConflict(outcome.session); break;
+      case PlatformResponse::Conflict: OnConflict(type, outcome.session); break;
       case PlatformResponse::None:
       case PlatformResponse::Cancelled: break;
     }

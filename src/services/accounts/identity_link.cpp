@@ -15,6 +15,9 @@ Task<ConnectOutcome> LinkIdentity(IdentityLink attempt) {
     co_return {PlatformResponse::Linked, attempt.nakamaSystem->Session()};
   } catch (const Nakama::ApiResponseException& error) {
     fail(error);
+    // The sandbox's identities are proven by the secret of the profile that made them: a name that another
+    // profile made is refused as unproven.
+    if (error.StatusCode == Nakama::HttpStatus::kUnauthorized) co_return {PlatformResponse::Conflict};
     if (error.StatusCode != Nakama::HttpStatus::kConflict) {
       logger.Error("An error has occured reaching Nakama server; message: " + Describe(error));
       co_return {PlatformResponse::Error};

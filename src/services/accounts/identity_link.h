@@ -17,7 +17,8 @@ struct IdentityLink {
   std::function<Task<Nakama::SessionRef>()> authenticate;
 };
 
-// Linked, Conflict or Error. Fails only when the account that already owns the identity cannot be reached.
+// Linked, Conflict (the identity is another account's) or Error. Fails only when the account that already
+// owns the identity cannot be reached.
 Task<ConnectOutcome> LinkIdentity(IdentityLink attempt);
 // After a link: reads the account and, if there is one, saves the session's auth token and answers true.
 Task<bool> ConfirmLink(std::shared_ptr<Roz::NakamaSystem> nakamaSystem);

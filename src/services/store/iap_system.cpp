@@ -5,6 +5,7 @@
 #include "frame/startup/constants.h"
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/custom_events.h"
+#include "frame/ui/general_popup.h"
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
 #include "kit/backend/economy_nakama_system.h"
@@ -22,6 +23,9 @@ namespace Vorne::Client {
 namespace {
 
 constexpr char kPurchaseSourceKey[] = "_purchaseSource";
+constexpr char kOnItsWay[] =
+    "Thank you! Your coins are on their way, and will arrive as soon as the game is back online.";
+constexpr char kArrived[] = "Your coins have arrived!";
 constexpr double kConnectSeconds = 10;
 
 UISystem& Ui() { return *GameCoordinator::Instance().UISystem; }
@@ -141,8 +145,10 @@ Sdk::PurchaseProcessingResult IAPSystem::ProcessPurchase(const Sdk::Product& pur
 }
 
 Task<> IAPSystem::Redeem(Sdk::Product purchase, bool sentBefore) {
+  bool paid = false;
   try {
     co_await UploadReceipt(purchase, sentBefore);
+    paid = true;
     Report(purchase);
     co_await economy_->RefreshWalletAsync();
   } catch (const std::exception& error) {
@@ -150,11 +156,29 @@ Task<> IAPSystem::Redeem(Sdk::Product purchase, bool sentBefore) {
   }
   // The upload's reply carries the new balance, which the counters show even if the second look failed.
   CustomEvents::Get().WalletUpdated.Raise();
-  // A purchase sent again is not what the player waits for, if anything.
-  if (sentBefore) co_return;
+  // The player was told that these coins were on their way.
+  if (sentBefore) {
+    if (paid) TellArrived(purchase.transactionID);
+    co_return;
+  }
   Ui().HideOverlay(OverlayType::LoadingOverlay);
-  // Told as a refused payment is; the coins follow once the backend answers.
-  if (IsUnanswered(purchase)) Ui().ShowPopup(PopupType::ErrorPopup);
+  // A purchase left unfinished by an earlier run is nothing that the player waits for now.
+  if (purchaseSource_.empty()) co_return;
+  if (IsUnanswered(purchase))
+    TellOnItsWay(purchase.transactionID);
+  else if (!paid)
+    Ui().ShowPopup(PopupType::ErrorPopup);
+}
+
+void IAPSystem::TellOnItsWay(const std::string& transactionId) {
+  onItsWay_.insert_or_assign(transactionId, RetoldNotice({.message = kOnItsWay, .size = {{1100, 700}}}));
+}
+
+void IAPSystem::TellArrived(const std::string& transactionId) {
+  const auto told = onItsWay_.find(transactionId);
+  if (told == onItsWay_.end()) return ShowNotice({.message = kArrived, .size = {{1000, 600}}});
+  told->second.Retell(kArrived);
+  onItsWay_.erase(told);
 }
 
 Task<> IAPSystem::UploadReceipt(Sdk::Product purchase, bool sentBefore) {

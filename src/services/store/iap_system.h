@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "frame/ui/general_popup.h"
 #include "kit/systems/roles.h"
 #include "platform/core/event.h"
 #include "platform/sdk/purchasing.h"
@@ -56,6 +59,9 @@ class IAPSystem final : public Roz::IInitializeSystem,
   void KeepUnanswered(Sdk::Product purchase);
   bool IsUnanswered(const Sdk::Product& purchase) const;
   Task<> Report(Sdk::Product purchase);
+  // One notice tells a purchase as on its way, and then as arrived.
+  void TellOnItsWay(const std::string& transactionId);
+  void TellArrived(const std::string& transactionId);
 
   std::shared_ptr<Roz::EconomyNakamaSystem> economy_;
   Roz::LoggerRef logger_;
@@ -69,6 +75,8 @@ class IAPSystem final : public Roz::IInitializeSystem,
   // answers. It pays each receipt once, so a second upload cannot pay twice.
   std::vector<Sdk::Product> unanswered_;
   bool delivering_ = false;
+  // By transaction, the notices that told purchases as on their way, until they arrive.
+  std::map<std::string, RetoldNotice> onItsWay_;
   Subscription whenAnswered_;
   Sdk::IStoreController* controller_ = nullptr;
   Sdk::IExtensionProvider* extensions_ = nullptr;

@@ -1,5 +1,7 @@
 #include "services/store/refill_popup.h"
 
+#include <set>
+
 #include "frame/startup/audio_system.h"
 #include "frame/startup/constants.h"
 #include "frame/startup/game_coordinator.h"
@@ -13,6 +15,7 @@
 #include "kit/systems/custom_logger.h"
 #include "services/ads/iron_source_system.h"
 #include "services/store/catalogue.h"
+#include "services/store/keyed_purchase.h"
 
 namespace Vorne::Client::Popups {
 
@@ -21,6 +24,25 @@ namespace {
 constexpr int kSortingOrder = 50;
 
 GameCoordinator& Game() { return GameCoordinator::Instance(); }
+
+// The keys of the purchases that are being sent again until the backend answers, whichever popup sent them:
+// one may outlive its popup, and another popup of the same box waits for it.
+std::set<std::string>& OnTheirWay() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
+// Counts its key among those on their way while it lives; a purchase abandoned at shutdown goes with it.
+class KeyOnItsWay {
+ public:
+  explicit KeyOnItsWay(std::string key) : key_(std::move(key)) { OnTheirWay().insert(key_); }
+  KeyOnItsWay(const KeyOnItsWay&) = delete;
+  KeyOnItsWay& operator=(const KeyOnItsWay&) = delete;
+  ~KeyOnItsWay() { OnTheirWay().erase(key_); }
+
+ private:
+  std::string key_;
+};
 
 void ShowError() {
   Game().UISystem->ShowPopup(PopupType::ErrorPopup,
@@ -58,6 +80,7 @@ void RefillPopup::Setup(std::shared_ptr<Roz::EconomyNakamaSystem> economyNakamaS
   _currentDay = currentDay;
   _spawnerToRefill = spawner;
   _onSpawnerRefilledEvent = OnComplete;
+  refillsSeen_ = _currentDay->refillsMade;
 
   if (const auto ticket = Catalogue::Ticket(_economyNakamaSystem->StoreItems())) {
     ticketPrice_ = Catalogue::CoinPrice(*ticket);
@@ -82,7 +105,10 @@ void RefillPopup::OnClose() {
 void RefillPopup::LockButtons(bool lock) {
   locked_ = lock;
   if (!IsOpen() || !_economyNakamaSystem) return;
-  header->SetText(std::to_string(Tickets()) + " Tickets in inventory!");
+  const bool onItsWay = IsOnItsWay();
+  header->SetText(onItsWay ? "Your refill is on its way!"
+                           : std::to_string(Tickets()) + " Tickets in inventory!");
+  lock = lock || onItsWay;
   useInitState = Tickets() > 0;
   buyInitState = ticketPrice_ && _economyNakamaSystem->Balance(Constants::WALLET_COINS) >= *ticketPrice_;
   useTicket->interactable = !lock && useInitState;
@@ -95,6 +121,8 @@ void RefillPopup::OnWalletUpdated() {
   if (!IsOpen() || !_economyNakamaSystem) return;
   // A refill that the player was told had failed may land after all.
   if (TakeRefill(_spawnerToRefill, _onSpawnerRefilledEvent)) return;
+  // One sent from an earlier popup of this box has landed.
+  if (_currentDay->refillsMade != refillsSeen_) return OnClose();
   LockButtons(locked_);
 }
 
@@ -113,7 +141,10 @@ Task<> RefillPopup::BuyAndUseRefillTicket(SpawnerBoxDataRef spawner, RefillCallb
     if (Tickets() > 0) co_await SpendTicketOn(spawner, OnComplete);
   }
   EndWait();
-  if (!bought) co_return ShowError();
+  if (!bought) {
+    if (IsOpen()) ShowError();
+    co_return;
+  }
   co_await RefreshEconomy();
   CustomEvents::Get().WalletUpdated.Raise();
 }
@@ -124,11 +155,11 @@ Task<> RefillPopup::SpendTicketOn(SpawnerBoxDataRef spawner, RefillCallback OnCo
   // died before that reply did not count it. The next key is then this refill's.
   for (int tries = 0; tries < 2; ++tries) {
     if (!co_await Purchase(itemId, RefillKey(*spawner), spawner->name)) {
-      if (!refilled_) ShowError();
+      if (!refilled_ && IsOpen()) ShowError();
       co_return;
     }
     if (TakeRefill(spawner, OnComplete)) co_return;
-    ++_currentDay->refillsMade;
+    refillsSeen_ = ++_currentDay->refillsMade;
   }
   ShowError();
 }
@@ -150,14 +181,20 @@ std::string RefillPopup::RefillKey(const SpawnerBoxData& spawner, const std::str
 }
 
 Task<bool> RefillPopup::Purchase(std::string itemId, std::string key, std::string what) {
-  try {
-    co_await _economyNakamaSystem->PurchaseStoreItemAsync(itemId, Constants::GetStoreType(), {}, key);
-    co_return true;
-  } catch (const std::exception& error) {
-    Game().logger->ErrorFormat("Something went wrong while purchasing {0}, error: {1}", what,
-                               Describe(error));
+  // The repeats go on after the popup has closed: the player was told that the refill is on its way.
+  std::optional<KeyOnItsWay> onItsWay;
+  const bool bought = co_await PurchaseUntilAnswered(_economyNakamaSystem, itemId, key, what, [&, this] {
+    if (!onItsWay) onItsWay.emplace(key);
+    // The loading overlay would keep the player from closing the popup.
+    HideLoading();
+    LockButtons(true);
+  });
+  // Another popup of the box may be waiting for a refusal.
+  if (!bought && onItsWay) {
+    onItsWay.reset();
+    CustomEvents::Get().WalletUpdated.Raise();
   }
-  co_return false;
+  co_return bought;
 }
 
 Task<> RefillPopup::RefreshEconomy() {
@@ -207,17 +244,27 @@ void RefillPopup::OnAskHelp(const DayRef& currentDay) {
 
 void RefillPopup::BeginWait() {
   LockButtons(true);
+  loading_ = true;
   Game().UISystem->ShowOverlay(OverlayType::LoadingOverlay);
 }
 
 void RefillPopup::EndWait() {
-  Game().UISystem->HideOverlay(OverlayType::LoadingOverlay);
+  HideLoading();
   LockButtons(false);
+}
+
+void RefillPopup::HideLoading() {
+  if (std::exchange(loading_, false)) Game().UISystem->HideOverlay(OverlayType::LoadingOverlay);
 }
 
 int RefillPopup::EconomyCount(const SpawnerBoxData& spawner) const {
   const auto& consumables = _economyNakamaSystem->Consumables();
   return consumables.contains(spawner.name) ? int(consumables.at(spawner.name)->Count()) : 0;
+}
+
+bool RefillPopup::IsOnItsWay() const {
+  return _spawnerToRefill && (OnTheirWay().contains(RefillKey(*_spawnerToRefill)) ||
+                              OnTheirWay().contains(RefillKey(*_spawnerToRefill, "-ticket")));
 }
 
 int64_t RefillPopup::Tickets() const { return _economyNakamaSystem->Balance(Constants::WALLET_TICKETS); }

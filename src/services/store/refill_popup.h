@@ -52,12 +52,17 @@ class RefillPopup final : public BasePopup {
   // The key of the box's refill; with a suffix, of something bought for it.
   std::string RefillKey(const SpawnerBoxData& spawner, const std::string& suffix = "") const;
   // These two log a failure and go on. `what` names the item in the log.
+  // Sends the keyed purchase again until the backend answers it, telling the player meanwhile that it is on
+  // its way. False once refused.
   Task<bool> Purchase(std::string itemId, std::string key, std::string what);
   Task<> RefreshEconomy();
   void BeginWait();
   void EndWait();
+  void HideLoading();
   int EconomyCount(const SpawnerBoxData& spawner) const;
   int64_t Tickets() const;
+  // A purchase for this box's refill is being sent again, from this popup or an earlier one.
+  bool IsOnItsWay() const;
   bool IsOpen() const { return IsAlive() && !closed_; }
 
   std::shared_ptr<Roz::EconomyNakamaSystem> _economyNakamaSystem;
@@ -68,7 +73,9 @@ class RefillPopup final : public BasePopup {
   std::optional<int64_t> ticketPrice_;
   // What unlocking restores.
   bool useInitState = false, buyInitState = false, watchInitState = false;
-  bool locked_ = false, closed_ = false, refilled_ = false;
+  bool locked_ = false, closed_ = false, refilled_ = false, loading_ = false;
+  // The day's count of refills as this popup last knew it: one made elsewhere since has filled the box.
+  int refillsSeen_ = 0;
 };
 
 }  // namespace Vorne::Client::Popups

@@ -10,6 +10,7 @@
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/systems/custom_logger.h"
 #include "services/store/catalogue.h"
+#include "services/store/keyed_purchase.h"
 
 namespace Vorne::Client {
 
@@ -31,14 +32,16 @@ Task<> RefillTicketItem::OnBuyTicketButtonClicked() {
   if (game.economyNakamaSystem->Balance(Constants::WALLET_COINS) < Catalogue::CoinPrice(*StoreItem))
     co_return ShowNotice(
         {.message = "You don't have enough coins!", .size = {{1200, 600}}, .sortingOrder = 50});
-  try {
-    co_await game.economyNakamaSystem->PurchaseStoreItemAsync(StoreItem->Id, Constants::GetStoreType(), {},
-                                                              Catalogue::PurchaseKey());
-  } catch (const std::exception& error) {
-    game.logger->ErrorFormat("Couldn't buy a ticket, {0}", Roz::LogChannel::Inventory, Describe(error));
-    // Perhaps only the reply was lost. The economy reads the wallet again, and the counters follow.
-    co_return game.UISystem->ShowPopup(PopupType::ErrorPopup);
-  }
+  // One tap is one ticket, however often it is sent.
+  std::optional<RetoldNotice> told;
+  const bool bought = co_await PurchaseUntilAnswered(
+      game.economyNakamaSystem, StoreItem->Id, Catalogue::PurchaseKey(), Catalogue::kTicketId, [&told] {
+        if (!told)
+          told.emplace(
+              Notice{.message = "Your ticket is on its way!", .size = {{1200, 600}}, .sortingOrder = 50});
+      });
+  if (!bought) co_return game.UISystem->ShowPopup(PopupType::ErrorPopup);
+  if (told) told->Retell("Your ticket has arrived!");
   CustomEvents::Get().WalletUpdated.Raise();
   game.audioSystem->Play(SoundType::SpendCoinsSFX);
 }

@@ -1,7 +1,9 @@
 #include "social/chat/my_team_panel.h"
 
 #include "frame/startup/constants.h"
+#include "frame/ui/general_popup.h"
 #include "kit/backend/economy_nakama_system.h"
+#include "platform/backend/api_error.h"
 #include "platform/backend/log_failure.h"
 #include "platform/backend/transport.h"
 #include "social/chat/chat_content.h"
@@ -144,6 +146,14 @@ void MyTeamPanel::OnChatClick() {
   ScrollToBottom();
 }
 
+void MyTeamPanel::ShowUnreachable(bool shown) {
+  if (unreachable->IsActiveSelf() == shown) return;
+  unreachable->SetActive(shown);
+  RectTransform& list = scrollRect->Object().Rectangle();
+  list.SetOffsets(list.OffsetMin(),
+                  list.OffsetMax() + Vec2(0, shown ? -unreachableHeight : unreachableHeight));
+}
+
 Task<> MyTeamPanel::OnSendMessage(std::string text) {
   if (text.empty()) co_return;
   inputField->SetText("");
@@ -160,6 +170,11 @@ Task<> MyTeamPanel::OnSendMessage(std::string text) {
     // Back into the input for another try, ahead of anything typed since.
     const std::string& typed = inputField->GetText();
     inputField->SetText(typed.empty() ? text : text + " " + typed);
+    const bool refused = dynamic_cast<const Nakama::ApiResponseException*>(&error);
+    ShowNotice({.message = refused
+                               ? "Your message was not sent."
+                               : "Your message was not sent.\nPlease check your connection and try again.",
+                .size = {{1200, 600}}});
     co_return;
   }
   if (!IsActiveAndEnabled()) co_return;

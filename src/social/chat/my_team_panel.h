@@ -26,6 +26,11 @@ class MyTeamPanel final : public Component {
   // One of the two is shown.
   Handle<Button> refillButton;
   Handle<NextRefillButton> nextRefillButton;
+  // Says that the team shown is as last read; the chat moves down by that much to make room for it.
+  Handle<SceneObject> unreachable;
+  float unreachableHeight = 0;
+
+  void ShowUnreachable(bool shown);
 
  private:
   void OnEnable() override;

@@ -6,6 +6,7 @@
 #include "frame/ui/custom_events.h"
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
+#include "gameplay/day/merge_system.h"
 #include "services/attribution/analytic_constants.h"
 #include "social/chat/my_team_panel.h"
 #include "social/social_services.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr double kPollSeconds = 5;
 constexpr int kLevelForTeams = 3;
 
+// The number of the day to play, as this run last knew it.
+std::optional<int> KnownLevel() {
+  const DayRef last = Game().mergeSystem->KnownLastDay();
+  return last ? std::optional(MergeSystem::NextDayNumber(*last)) : std::nullopt;
+}
+
 }  // namespace
 
 void TeamsPanel::OnEnable() {
@@ -30,6 +37,7 @@ void TeamsPanel::OnEnable() {
                [this](Roz::ITeam& team) { OnCreatedTeam(team); });
   WhileEnabled(CustomEvents::Get().OnLeftTeam, [this](const std::string& id) { OnLeftTeam(id); });
   WhileEnabled(CustomEvents::Get().OnJoinedTeam, [this](const std::string& id) { OnJoinedTeam(id); });
+  ShowInnerPanel(KnownLevel(), true);
   RefreshOnce();
 }
 
@@ -52,6 +60,7 @@ Task<> TeamsPanel::RefreshOnce() {
     ShowProperInnerPanel();
   } catch (const std::exception& error) {
     Logger().Warn(Describe(error));
+    ShowProperInnerPanel(false);
   }
 }
 
@@ -65,23 +74,36 @@ Task<> TeamsPanel::RefreshTeams(Cancellation cts) {
     } catch (const std::exception& error) {
       Logger().Warn(Describe(error));
       ++failuresInARow;
+      ShowProperInnerPanel(false);
     }
     // One failure may be a hiccup, and is retried at once. A backend that is down gets the usual pause.
     if (failuresInARow != 1) co_await Delay(kPollSeconds, cts);
   }
 }
 
-Task<> TeamsPanel::ShowProperInnerPanel() {
+Task<> TeamsPanel::ShowProperInnerPanel(bool reached) {
   if (!IsAlive() || !Game().dataSystem) co_return;
-  const std::optional<int> level = co_await TryGetLevel();
-  if (!level || !IsAlive()) co_return;
+  std::optional<int> level = co_await TryGetLevel();
+  if (!IsAlive()) co_return;
+  ShowInnerPanel(level ? level : KnownLevel(), reached);
+}
 
-  const bool available = *level >= kLevelForTeams;
+// What needs no answer from the backend shows without one: the closed page of a beginner, and the team as
+// last read.
+void TeamsPanel::ShowInnerPanel(std::optional<int> level, bool reached) {
+  const bool teamKnown = Teams().Team() != Roz::TeamNakamaSystem::UninitializedTeam();
+  const bool available = level && *level >= kLevelForTeams;
+  const bool known = level && (!available || teamKnown);
+  spinner->SetActive(!known && reached);
+  unreachable->SetActive(!known && !reached);
+  if (!known) return;
+
   const bool member = available && Teams().Team() != Roz::TeamNakamaSystem::NoTeam();
-  spinner->SetActive(false);
   teamNotAvailablePanel->Object().SetActive(!available);
   noTeamPanel->Object().SetActive(available && !member);
   myTeamPanel->Object().SetActive(member);
+  // The team as last read, which the player is told.
+  if (member) myTeamPanel->ShowUnreachable(!reached);
   headerText->SetText(member ? "MY TEAM" : "TEAMS");
 }
 

@@ -26,6 +26,8 @@ class TeamsPanel final : public MainMenuScreenBasePanel {
   Handle<MyTeamPanel> myTeamPanel;
   // Shown until the first inner panel is chosen.
   Handle<SceneObject> spinner;
+  // Shown in its place when the backend does not answer and no panel can be chosen without it.
+  Handle<SceneObject> unreachable;
 
   PanelType type() const override { return PanelType::TeamsPanel; }
   void OnFocus() override;
@@ -37,7 +39,9 @@ class TeamsPanel final : public MainMenuScreenBasePanel {
 
   Task<> RefreshOnce();
   Task<> RefreshTeams(Cancellation cts);
-  Task<> ShowProperInnerPanel();
+  // `reached`: whether the last refresh of the teams got an answer.
+  Task<> ShowProperInnerPanel(bool reached = true);
+  void ShowInnerPanel(std::optional<int> level, bool reached);
   void OnJoinedTeam(const std::string& id);
   void OnLeftTeam(const std::string& id);
   void OnCreatedTeam(Roz::ITeam& team);

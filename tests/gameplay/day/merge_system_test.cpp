@@ -130,15 +130,11 @@ TEST_F(DaySession, AGameKilledAfterASaleResumesWithoutTheSoldItem) {
 }
 
 TEST_F(DaySession, AScoreThatCannotBeWrittenHoldsUpNoDayAndLandsLater) {
-  const std::pair<const char*, std::function<void()>> waysBack[] = {{"in the same run",
-                                                                     [&] {
-                                                                       game.Tap("GeneralPopup/Positive");
-                                                                       game.Tap("DayCompletedPopup/Continue");
-                                                                     }},
-                                                                    {"after a kill", [&] {
-                                                                       game.StopEngine();
-                                                                       game.Launch();
-                                                                     }}};
+  const std::pair<const char*, std::function<void()>> waysBack[] = {
+      {"in the same run", [&] { game.Tap("DayCompletedPopup/Continue"); }}, {"after a kill", [&] {
+                                                                               game.StopEngine();
+                                                                               game.Launch();
+                                                                             }}};
   // The backend outlives the engine, and its board keeps the best score, so each case plays a later day.
   int day = 3;
   for (const auto& [name, backToTheMenu] : waysBack) {
@@ -148,7 +144,7 @@ TEST_F(DaySession, AScoreThatCannotBeWrittenHoldsUpNoDayAndLandsLater) {
     RefuseEvery(kBoard, "POST");
     player.CompleteDay();
     game.Wait(0.5);
-    EXPECT_TRUE(game.Shows("Progress cannot be saved while in offline mode"));
+    EXPECT_FALSE(game.Shows("Progress cannot be saved while in offline mode")) << "it is kept to land";
     backToTheMenu();
     game.WaitForScreen(ScreenType::MainMenuScreen);
     EXPECT_TRUE(game.Shows(fmt::format("DAY\n{}", day + 1)))
@@ -160,6 +156,19 @@ TEST_F(DaySession, AScoreThatCannotBeWrittenHoldsUpNoDayAndLandsLater) {
     game.Wait(PendingWrites::kLongestPauseSeconds + 1);
     EXPECT_EQ(StoredScore(), day + 1);
   }
+}
+
+TEST_F(DaySession, OnlyAScoreRefusedForGoodIsToldAsNotSaved) {
+  ResumeWithReadyOrders(1, 3);
+  game.transport->hook = [](const Nakama::HttpRequest& request) {
+    const bool isScore = request.method == "POST" && request.target.starts_with(kBoard);
+    return InProcessTransport::Fault{.answer = isScore ? std::optional(Nakama::HttpResponse{
+                                                             400, R"({"code":3,"message":"Invalid score."})"})
+                                                       : std::nullopt};
+  };
+  player.CompleteDay();
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Shows("Progress cannot be saved while in offline mode"));
 }
 
 // Through a backend that applies a write and loses its reply, a request that is lost on its way, a proxy's

@@ -82,9 +82,9 @@ TEST_F(Refill, ADoubleTapSpendsOneTicket) {
   ExpectDayToGoOn(60, 2, 49);
 }
 
-// The player is told that the first tap failed, and taps again: the same refill, which the backend charges
-// once, whichever of the two lands first.
-TEST_F(Refill, ASecondTapAfterAPurchaseHeldPastItsDeadlineSpendsOneTicket) {
+// Held past its deadline, the refill is told as on its way, never as failed, and is sent again under its
+// key until it lands: the backend charges it once.
+TEST_F(Refill, APurchaseHeldPastItsDeadlineIsOnItsWayAndSpendsOneTicket) {
   for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
     SCOPED_TRACE(way);
     game.StartEngine();
@@ -93,9 +93,9 @@ TEST_F(Refill, ASecondTapAfterAPurchaseHeldPastItsDeadlineSpendsOneTicket) {
     OpenWith(buys ? 0 : 2, buys ? 100 : 0);
     game.transport->Inject(kPurchase, {.delaySeconds = 15});
     game.Tap(way);
-    game.WaitFor("ErrorPopup");
-    game.Tap("ErrorPopup/Close");
-    game.Tap(way);
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("LoadingOverlay"));
+    EXPECT_EQ(Choices(), "Close");
     ExpectDayToGoOn(60, tickets, coins);
     // The first has landed by now.
     game.Wait(15);
@@ -162,10 +162,12 @@ TEST_F(Refill, ARefillOutlivesThePopup) {
   ExpectDayToGoOn(60, 0, 10);
 }
 
-TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
+// Only a refusal is a failure. A refill that did not reach the backend, or whose reply was lost, is sent
+// again until it lands, once.
+TEST_F(Refill, OnlyARefusedPurchaseIsShownAsFailedAndCanBeTriedAgain) {
   OpenWith(1, 50);
   for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
-    game.transport->Inject(kPurchase, {.refuse = true});
+    game.transport->Inject(kPurchase, {.answer = Nakama::HttpResponse{400, R"({"code":3})"}});
     game.Tap(way);
     game.Tap("ErrorPopup/Close");
     game.Wait(1);
@@ -175,13 +177,66 @@ TEST_F(Refill, AFailedPurchaseIsShownAndCanBeTriedAgain) {
   ExpectDayToGoOn(60, 0, 50);
 }
 
-// The game cannot tell a lost reply from a lost request, and says so; the wallet's next read tells.
-TEST_F(Refill, ARefillWhoseReplyIsLostStillFillsTheBox) {
-  OpenWith(2, 0);
-  game.transport->Inject(kPurchase, {.loseReply = true});
-  game.Tap("RefillPopup/UseTicket");
-  game.Tap("ErrorPopup/Close");
-  ExpectDayToGoOn(60, 1, 0);
+TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
+  for (const InProcessTransport::Fault& fault :
+       {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
+    game.StartEngine();
+    OpenWith(2, 0);
+    game.transport->Inject(kPurchase, fault);
+    game.Tap("RefillPopup/UseTicket");
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    EXPECT_FALSE(game.Find("ErrorPopup"));
+    ExpectDayToGoOn(60, 1, 0);
+  }
+}
+
+// Closed while its refill is on its way, the popup leaves the repeats going until the backend answers: the
+// box fills, once. Opened again meanwhile, the popup says so and offers nothing more, and goes when the
+// refill lands.
+TEST_F(Refill, ARefillOnItsWayLandsAfterThePopupIsClosed) {
+  for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
+    SCOPED_TRACE(way);
+    game.StartEngine();
+    const bool buys = std::string(way).ends_with("BuyTicket");
+    OpenWith(buys ? 0 : 2, buys ? 100 : 0);
+    game.transport->Inject(kPurchase, {.refuse = true}, 4);
+    game.Tap(way);
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    game.Tap("RefillPopup/Close");
+    Reopen();
+    EXPECT_TRUE(game.Shows("Your refill is on its way!"));
+    EXPECT_EQ(Choices(), "Close");
+    ExpectDayToGoOn(60, buys ? 0 : 1, buys ? 50 : 0);
+  }
+}
+
+// The key names the refill, so after a kill the next tap on the box is the same purchase: paid once, whether
+// or not the backend had applied it.
+TEST_F(Refill, ARefillOnItsWayAtAKillIsPaidOnce) {
+  for (const InProcessTransport::Fault& fault :
+       {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
+    SCOPED_TRACE(fault.refuse ? "never seen" : "applied");
+    game.StartEngine();
+    OpenWith(2, 0);
+    game.transport->Inject(kPurchase, fault, 2);
+    game.Tap("RefillPopup/UseTicket");
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    game.Tap("RefillPopup/Close");
+    game.Wait(1);
+    game.StopEngine();
+    game.StartEngine();
+    game.LaunchToMenu();
+    game.PlayDay();
+    game.Wait(1);
+    // A refill that the backend applied shows in the box at once; one that it never saw is asked for again.
+    if (fault.refuse) {
+      player.TapBox(0);
+      game.WaitFor("RefillPopup");
+      game.Wait(1);
+      game.Tap("RefillPopup/UseTicket");
+    }
+    ExpectDayToGoOn(60, 1, 0);
+  }
 }
 
 TEST_F(Refill, TheUseButtonFollowsTheTickets) {

@@ -106,7 +106,12 @@ TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {
   EXPECT_TRUE(game.transport->Requests(kPurchase).empty());
 }
 
-TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsToldAndArrivesOnceItAnswersAgain) {
+constexpr char kOnItsWay[] =
+    "Thank you! Your coins are on their way, and will arrive as soon as the game is back online.";
+constexpr char kArrived[] = "Your coins have arrived!";
+
+// Told as on its way, never as failed, and told again as it lands: in the same box while it shows.
+TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsOnItsWayAndArrivesOnceItAnswersAgain) {
   game.LaunchToMenu();
   int64_t coins = 100;
   for (const auto& [what, fault] : kUnanswered) {
@@ -114,13 +119,23 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsToldAndArrivesOnceItAns
     game.OpenPage(PanelType::InventoryPanel);
     game.transport->Inject(kPurchase, fault);
     PayForTheSmallestPack();
-    game.Tap("ErrorPopup/Close");
+    game.WaitUntil([&] { return game.Shows(kOnItsWay); }, "the coins on their way");
+    EXPECT_FALSE(game.Find("ErrorPopup"));
 
-    // Whatever the backend answers next brings the purchase: here the wallet's read that follows a purchase
-    // of unknown outcome, or the home page's first call.
+    // Here the wallet's read that follows a purchase of unknown outcome brings it.
+    int notices = 0;
+    game.WaitUntil(
+        [&] {
+          notices = std::max(notices, int(std::ranges::count(game.VisibleTexts(), kArrived) +
+                                          std::ranges::count(game.VisibleTexts(), kOnItsWay)));
+          return Unfinished() == 0 && game.Shows(kArrived);
+        },
+        "the purchase to arrive, and be told");
+    EXPECT_EQ(notices, 1);
+    game.Tap("GeneralPopup/Close");
     game.OpenPage(PanelType::MainViewPanel);
-    game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
     game.Wait(1.5);
+    EXPECT_FALSE(game.Find("GeneralPopup"));
     EXPECT_EQ(game.Find("CurrencyOverlay/Coins/Amount")->Get<Text>()->GetText(),
               std::to_string(coins += 250));
     if (game.Find("RateUsPopup")) game.Tap("RateUsPopup/Close");
@@ -134,7 +149,7 @@ TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgai
   Open();
   game.transport->reachable = false;
   PayForTheSmallestPack();
-  game.Tap("ErrorPopup/Close");
+  game.Tap("GeneralPopup/Close");
   game.OpenPage(PanelType::MainViewPanel);
   game.Wait(3);
   EXPECT_EQ(Unfinished(), 1u);
@@ -142,6 +157,8 @@ TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgai
   game.transport->reachable = true;
   game.OpenPage(PanelType::InventoryPanel);
   game.WaitUntil([&] { return Unfinished() == 0; }, "the purchase to arrive");
+  game.WaitUntil([&] { return game.Shows(kArrived); }, "the arrival to be told");
+  game.Tap("GeneralPopup/Close");
   game.Wait(1.5);
   EXPECT_EQ(TextAt("Coins"), "350");
   EXPECT_EQ(game.transport->Requests(kPurchase).size(), 2u);
@@ -151,7 +168,7 @@ TEST_F(StorePage, APackPaidForWhileTheBackendIsAwayShowsOnThePageOnceItIsBack) {
   Open();
   game.transport->reachable = false;
   PayForTheSmallestPack();
-  game.Tap("ErrorPopup/Close");
+  game.Tap("GeneralPopup/Close");
   game.Wait(112);
   game.transport->reachable = true;
   game.Wait(PendingWrites::kLongestPauseSeconds + 5);
@@ -215,7 +232,7 @@ TEST_F(StorePage, AnAppStoreThatDidNotConnectAtTheStartIsTriedAgainOnATap) {
 TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   Open();
   EXPECT_EQ(TextAt("RefillTicketItem/Buy"), "50\n<size=50>each</size>");
-  game.transport->Inject(kPurchase, {.refuse = true});
+  game.transport->Inject(kPurchase, {.answer = {{400, R"({"code":3})"}}});
   game.Tap("RefillTicketItem/Buy");
   game.Tap("ErrorPopup/Close");
   for (const char* tickets : {"X4", "X5", "X5"}) {
@@ -233,22 +250,36 @@ TEST_F(StorePage, TicketsAreSoldUntilTheCoinsRunOut) {
   EXPECT_EQ(game.WaitForView<MainMenuScreen>().currentPanel, PanelType::TeamsPanel);
 }
 
-// The game cannot tell a lost reply from a purchase held up past its deadline. It says so, and what the
-// backend did shows on the store and the home page as soon as the backend tells.
-TEST_F(StorePage, ATicketWhosePurchaseMayHaveFailedIsToldAndShowsOnceItLands) {
+// A ticket that got no answer is on its way, and is sent again under its key until it lands, once. Only a
+// refusal is a failure.
+TEST_F(StorePage, ATicketWhosePurchaseGotNoAnswerIsOnItsWayAndShowsOnceItLands) {
   Open();
-  int coins = 100, tickets = 3;
-  const std::pair<const char*, Fault> faults[] = {{"reply lost", {.loseReply = true}},
-                                                  {"held past the deadline", {.delaySeconds = 15}}};
+  game.Grant({{"coins", 50}});
+  int coins = 150, tickets = 3;
+  const std::pair<const char*, Fault> faults[] = {{"refused", {.answer = {{400, R"({"code":3})"}}}},
+                                                  {"reply lost", {.loseReply = true}},
+                                                  {"held past the deadline", {.delaySeconds = 15}},
+                                                  {"no connection", {.refuse = true}}};
   for (const auto& [what, fault] : faults) {
     SCOPED_TRACE(what);
+    const bool refused = fault.answer.has_value();
     game.transport->Inject(kPurchase, fault);
     game.Tap("RefillTicketItem/Buy");
-    game.WaitFor("ErrorPopup");
-    game.Tap("ErrorPopup/Close");
+    if (refused) {
+      game.Tap("ErrorPopup/Close");
+    } else {
+      game.WaitUntil([&] { return game.Shows("Your ticket is on its way!"); }, "the ticket on its way");
+      EXPECT_FALSE(game.Find("ErrorPopup"));
+      // In the same box.
+      game.WaitUntil([&] { return game.Shows("Your ticket has arrived!"); }, "the ticket to arrive", 60);
+      EXPECT_FALSE(game.Shows("Your ticket is on its way!"));
+      game.Tap("GeneralPopup/Close");
+    }
     game.Wait(20);
-    coins -= 50;
-    ++tickets;
+    if (!refused) {
+      coins -= 50;
+      ++tickets;
+    }
     EXPECT_EQ(TextAt("Coins"), std::to_string(coins));
     EXPECT_EQ(TextAt("Tickets"), fmt::format("X{}", tickets));
 

@@ -150,11 +150,11 @@ TEST(Referee, CatchesARefillPaidTwiceUnderTwoKeysAfterOneInDoubt) {
   game.PlayDay();
   game.Wait(1);
   referee.OpenBooks();
-  // The first try fails before the backend sees it, and leaves the refill in doubt; the second is paid twice.
+  // The first try is refused, and the player is told that it failed; the second is paid twice.
   int purchases = 0;
   game.transport->hook = [&](const Nakama::HttpRequest& request) {
     if (!request.target.ends_with(Roz::EconomyNakamaSystem::RpcIdPurchaseStoreItem)) return Fault{};
-    return ++purchases == 1 ? Fault{.answer = Nakama::HttpResponse{500, "Internal error"}}
+    return ++purchases == 1 ? Fault{.answer = Nakama::HttpResponse{400, R"({"code":3})"}}
                             : PayTwice(game, request);
   };
   player.TapBox(0);
