@@ -58,9 +58,10 @@ expect_refusal() {
 }
 
 # start_display: a display of this script's own, once it answers. Without -noreset it would start over each time
-# its last client left, and a program that came meanwhile would find no display.
+# its last client left, and a program that came meanwhile would find no display. It listens on an abstract
+# socket only, so that it leaves no folder in /tmp.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/display.log" &
+  Xvfb -displayfd 3 -screen 0 480x960x24 -nolisten tcp -nolisten unix -noreset 3>"$work/display" 2>"$work/display.log" &
   display_server=$!
   until_running $display_server "$work/display.log" "the display" test -s "$work/display"
   export DISPLAY=:$(<"$work/display")
