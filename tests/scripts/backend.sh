@@ -52,3 +52,30 @@ kill_fault_proxy() {
   kill -KILL $proxy
   wait $proxy 2>/dev/null || true
 }
+
+# live_writes PROFILE: the numbers of the writes that its journal still holds, those put and not dropped since
+# it was last written anew, one a line.
+live_writes() {
+  local journal=$1/pending_writes.json
+  comm -23 <(grep -o '"put":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) \
+    <(grep -o '"drop":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u)
+}
+
+# leave_refused_grants PROFILE: plays through a proxy that refuses grants until it has refused two, and kills
+# the game and the proxy, so that the profile keeps grants unsent. The game's standard error goes to
+# $work/errors.
+leave_refused_grants() {
+  rm -f "$work/proxy.json"
+  : >"$work/refusing.log"
+  "$bin/fault-proxy" --data "$data" --address "$work/proxy.json" --refuse GrantAsync --log "$work/refusing.log" &
+  local proxy=$!
+  until_true "the proxy" test -s "$work/proxy.json"
+  "$bin/autoplay" --profile "$1" --backend "$work/proxy.json" --days 1 >/dev/null 2>"$work/errors" &
+  local game=$!
+  until_running $game "$work/errors" "two refused grants" \
+    bash -c '(($(grep -cs "GrantAsync 503" "$0" || true) >= 2))' "$work/refusing.log"
+  kill -KILL $game
+  wait $game 2>/dev/null || true
+  kill $proxy
+  wait $proxy 2>/dev/null || true
+}

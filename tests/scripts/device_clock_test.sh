@@ -11,38 +11,14 @@ source "$(dirname "$0")/backend.sh"
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1
 export DONT_FAKE_MONOTONIC=1
 
-# live_writes PROFILE: the writes that its journal still holds.
-live_writes() {
-  local journal=$1/pending_writes.json
-  comm -23 <(grep -o '"put":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) \
-    <(grep -o '"drop":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) | wc -l
-}
-
-# leave_unsent PROFILE: plays until the proxy has refused two grants, and kills the game.
-leave_unsent() {
-  rm -f "$work/proxy.json"
-  "$bin/fault-proxy" --data "$data" --address "$work/proxy.json" --refuse GrantAsync --log "$work/refusing.log" &
-  local proxy=$!
-  until_true "the proxy" test -s "$work/proxy.json"
-  : >"$work/refusing.log"
-  "$bin/autoplay" --profile "$1" --backend "$work/proxy.json" --days 1 >/dev/null 2>&1 &
-  local game=$!
-  until_running $game "" "two refused grants" \
-    bash -c '(($(grep -cs "GrantAsync 503" "$0" || true) >= 2))' "$work/refusing.log"
-  kill -KILL $game
-  wait $game 2>/dev/null || true
-  kill $proxy
-  wait $proxy 2>/dev/null || true
-  (($(live_writes "$1") > 0)) || fail "the refused grants were not kept"
-}
-
 start
 for offset in +40d -40d; do
   profile=$work/player$offset
-  leave_unsent "$profile"
+  leave_refused_grants "$profile"
+  (($(live_writes "$profile" | wc -l) > 0)) || fail "the refused grants were not kept"
   result=$(faketime -f "$offset" "$bin/autoplay" --profile "$profile" --backend "$data/backend.json" --days 1 \
     2>"$work/errors" | tail -n 1) || fail "autoplay at $offset exited with code $?: $(tail -n 5 "$work/errors")"
   [[ $result == *'"days_completed":1,'*'"violations":0}' ]] || fail "autoplay at $offset: $result"
   ! grep -q "kept longer than the backend remembers" "$work/errors" || fail "a grant was dropped at $offset"
-  (($(live_writes "$profile") == 0)) || fail "$(live_writes "$profile") writes are left pending at $offset"
+  (($(live_writes "$profile" | wc -l) == 0)) || fail "writes are left pending at $offset"
 done

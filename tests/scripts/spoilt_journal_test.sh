@@ -8,35 +8,13 @@ source "$(dirname "$0")/backend.sh"
 
 small_disk
 
-# live PROFILE: the numbers of the writes that its journal still holds.
-live() {
-  local journal=$1/pending_writes.json
-  comm -23 <(grep -o '"put":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) \
-    <(grep -o '"drop":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u)
-}
 # grant_keys PROFILE: the keys of the grants that its journal still holds whole.
 grant_keys() {
   local number
-  for number in $(live "$1"); do
+  for number in $(live_writes "$1"); do
     grep "^{\"put\":\"write-$number\",.*GrantAsync.*}}$" "$1/pending_writes.json" |
       grep -o 'day-[0-9a-f-]*-order-[0-9]*' || true
   done | sort -u
-}
-# until_refused PROFILE: plays through a proxy that refuses grants until it has refused two, and kills the game.
-until_refused() {
-  rm -f "$work/proxy.json"
-  : >"$work/refusing.log"
-  "$bin/fault-proxy" --data "$data" --address "$work/proxy.json" --refuse GrantAsync --log "$work/refusing.log" &
-  local proxy=$!
-  until_true "the proxy" test -s "$work/proxy.json"
-  "$bin/autoplay" --profile "$1" --backend "$work/proxy.json" --days 1 >/dev/null 2>"$work/errors" &
-  local game=$!
-  until_running $game "$work/errors" "two refused grants" \
-    bash -c '(($(grep -cs "GrantAsync 503" "$0" || true) >= 2))' "$work/refusing.log"
-  kill -KILL $game
-  wait $game 2>/dev/null || true
-  kill $proxy
-  wait $proxy 2>/dev/null || true
 }
 # play PROFILE: a day against the backend, which the referee must find sound.
 play() {
@@ -48,8 +26,8 @@ play() {
 
 start
 cut=$disk/cut copied=$disk/copied
-until_refused "$cut"
-until_refused "$copied"
+leave_refused_grants "$cut"
+leave_refused_grants "$copied"
 
 journal=$cut/pending_writes.json
 head -c -5 "$journal" >"$work/spoilt" && cat "$work/spoilt" >"$journal"
@@ -57,7 +35,7 @@ cut_keys=$(grant_keys "$cut")
 [[ -n $cut_keys ]] || fail "no grant is kept whole in the cut journal"
 dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
 (($(df --output=avail "$disk" | tail -n 1) == 0)) || fail "the disk is not full: $(df "$disk")"
-until_refused "$cut"
+leave_refused_grants "$cut"
 cmp -s "$journal" "$work/spoilt" || fail "the spoilt journal was given up on a full disk"
 rm "$disk/filler"
 

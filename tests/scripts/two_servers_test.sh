@@ -5,12 +5,6 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
-journal=$work/player/pending_writes.json
-# The writes that the journal still holds: those put and not dropped since it was last written anew.
-live_writes() {
-  comm -23 <(grep -o '"put":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) \
-    <(grep -o '"drop":"write-[0-9]*"' "$journal" | sed 's/.*write-//; s/"//' | sort -u) | wc -l
-}
 # play FLAGS...: the last line of autoplay's report, which must find no violation.
 play() {
   local result
@@ -20,27 +14,16 @@ play() {
 }
 
 start
-"$bin/fault-proxy" --data "$data" --address "$work/proxy.json" --refuse GrantAsync --log "$work/refusing.log" &
-proxy=$!
-until_true "the proxy" test -s "$work/proxy.json"
-
-"$bin/autoplay" --profile "$work/player" --backend "$work/proxy.json" --days 1 >/dev/null 2>&1 &
-first=$!
-until_running $first "" "two refused grants" \
-  bash -c '(($(grep -cs "GrantAsync 503" "$0" || true) >= 2))' "$work/refusing.log"
-kill -KILL $first
-wait $first 2>/dev/null || true
-kill $proxy
-wait $proxy 2>/dev/null || true
-left=$(live_writes)
+leave_refused_grants "$work/player"
+left=$(live_writes "$work/player" | wc -l)
 ((left > 0)) || fail "the refused grants were not kept"
 
 play
-((left <= $(live_writes))) || fail "the first server's writes were sent to the built-in backend"
+((left <= $(live_writes "$work/player" | wc -l))) || fail "the first server's writes were sent to the built-in backend"
 
 rm "$work/proxy.json"
 "$bin/fault-proxy" --data "$data" --address "$work/proxy.json" --log "$work/passing.log" &
 until_true "the proxy" test -s "$work/proxy.json"
 play --backend "$work/proxy.json"
 grep -q "GrantAsync 200 passed" "$work/passing.log" || fail "no grant landed on the first server"
-(($(live_writes) == 0)) || fail "$(live_writes) writes are left pending"
+(($(live_writes "$work/player" | wc -l) == 0)) || fail "writes are left pending"
