@@ -40,6 +40,25 @@ class Refill : public testing::Test {
     game.Wait(1);
   }
 
+  // A refill that costs a ticket: one held, or one bought with coins. The wallet to start with, and the one
+  // that the backend holds once the refill has landed.
+  struct Way {
+    const char* button;
+    int tickets, coins, ticketsAfter, coinsAfter;
+  };
+  static constexpr Way kUse{"RefillPopup/UseTicket", 2, 0, 1, 0},
+      kBuy{"RefillPopup/BuyTicket", 0, 100, 0, 50};
+
+  // In a new run, opens the popup with that way's wallet and takes it while the purchase meets the fault that
+  // many times, until the popup tells the refill as on its way.
+  void TakeUnanswered(const Way& way, InProcessTransport::Fault fault, int times = 1) {
+    game.StartEngine();
+    OpenWith(way.tickets, way.coins);
+    game.transport->Inject(kPurchase, fault, times);
+    game.Tap(way.button);
+    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+  }
+
   // The buttons that can be pressed.
   std::string Choices() {
     std::string choices;
@@ -85,23 +104,17 @@ TEST_F(Refill, ADoubleTapSpendsOneTicket) {
 // Held past its deadline, the refill is told as on its way, never as failed, and is sent again under its
 // key until it lands: the backend charges it once.
 TEST_F(Refill, APurchaseHeldPastItsDeadlineIsOnItsWayAndSpendsOneTicket) {
-  for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
-    SCOPED_TRACE(way);
-    game.StartEngine();
-    const bool buys = std::string(way).ends_with("BuyTicket");
-    const int tickets = buys ? 0 : 1, coins = buys ? 50 : 0;
-    OpenWith(buys ? 0 : 2, buys ? 100 : 0);
-    game.transport->Inject(kPurchase, {.delaySeconds = 15});
-    game.Tap(way);
-    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+  for (const Way& way : {kUse, kBuy}) {
+    SCOPED_TRACE(way.button);
+    TakeUnanswered(way, {.delaySeconds = 15});
     EXPECT_FALSE(game.Find("ErrorPopup") || game.Find("LoadingOverlay"));
     EXPECT_EQ(Choices(), "Close");
-    ExpectDayToGoOn(60, tickets, coins);
+    ExpectDayToGoOn(60, way.ticketsAfter, way.coinsAfter);
     // The first has landed by now.
     game.Wait(15);
     game.Await(game.Coordinator().economyNakamaSystem->RefreshAsync(Constants::GetStoreType()));
-    EXPECT_EQ(game.Wallet("tickets"), tickets);
-    EXPECT_EQ(game.Wallet("coins"), coins);
+    EXPECT_EQ(game.Wallet("tickets"), way.ticketsAfter);
+    EXPECT_EQ(game.Wallet("coins"), way.coinsAfter);
   }
 }
 
@@ -180,13 +193,9 @@ TEST_F(Refill, OnlyARefusedPurchaseIsShownAsFailedAndCanBeTriedAgain) {
 TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
   for (const InProcessTransport::Fault& fault :
        {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
-    game.StartEngine();
-    OpenWith(2, 0);
-    game.transport->Inject(kPurchase, fault);
-    game.Tap("RefillPopup/UseTicket");
-    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    TakeUnanswered(kUse, fault);
     EXPECT_FALSE(game.Find("ErrorPopup"));
-    ExpectDayToGoOn(60, 1, 0);
+    ExpectDayToGoOn(60, kUse.ticketsAfter, kUse.coinsAfter);
   }
 }
 
@@ -194,19 +203,14 @@ TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
 // box fills, once. Opened again meanwhile, the popup says so and offers nothing more, and goes when the
 // refill lands.
 TEST_F(Refill, ARefillOnItsWayLandsAfterThePopupIsClosed) {
-  for (const char* way : {"RefillPopup/UseTicket", "RefillPopup/BuyTicket"}) {
-    SCOPED_TRACE(way);
-    game.StartEngine();
-    const bool buys = std::string(way).ends_with("BuyTicket");
-    OpenWith(buys ? 0 : 2, buys ? 100 : 0);
-    game.transport->Inject(kPurchase, {.refuse = true}, 4);
-    game.Tap(way);
-    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+  for (const Way& way : {kUse, kBuy}) {
+    SCOPED_TRACE(way.button);
+    TakeUnanswered(way, {.refuse = true}, 4);
     game.Tap("RefillPopup/Close");
     Reopen();
     EXPECT_TRUE(game.Shows("Your refill is on its way!"));
     EXPECT_EQ(Choices(), "Close");
-    ExpectDayToGoOn(60, buys ? 0 : 1, buys ? 50 : 0);
+    ExpectDayToGoOn(60, way.ticketsAfter, way.coinsAfter);
   }
 }
 
@@ -216,11 +220,7 @@ TEST_F(Refill, ARefillOnItsWayAtAKillIsPaidOnce) {
   for (const InProcessTransport::Fault& fault :
        {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
     SCOPED_TRACE(fault.refuse ? "never seen" : "applied");
-    game.StartEngine();
-    OpenWith(2, 0);
-    game.transport->Inject(kPurchase, fault, 2);
-    game.Tap("RefillPopup/UseTicket");
-    game.WaitUntil([&] { return game.Shows("Your refill is on its way!"); }, "the refill on its way");
+    TakeUnanswered(kUse, fault, 2);
     game.Tap("RefillPopup/Close");
     game.Wait(1);
     game.StopEngine();
@@ -233,9 +233,9 @@ TEST_F(Refill, ARefillOnItsWayAtAKillIsPaidOnce) {
       player.TapBox(0);
       game.WaitFor("RefillPopup");
       game.Wait(1);
-      game.Tap("RefillPopup/UseTicket");
+      game.Tap(kUse.button);
     }
-    ExpectDayToGoOn(60, 1, 0);
+    ExpectDayToGoOn(60, kUse.ticketsAfter, kUse.coinsAfter);
   }
 }
 
