@@ -85,17 +85,6 @@ Json WithKey(Json body, const std::string& key) {
   return body;
 }
 
-// The backend looked at the request and did not apply it.
-bool IsRefusal(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const Nakama::ApiResponseException& refusal) {
-    return refusal.StatusCode >= 400 && refusal.StatusCode < 500;
-  } catch (...) {
-    return false;
-  }
-}
-
 }  // namespace
 
 void EconomyNakamaSystem::OnInitialize() {
@@ -157,7 +146,7 @@ Task<> EconomyNakamaSystem::PurchaseStoreItemAsync(std::string itemId, StoreType
     const auto repeat = key.empty() ? Nakama::SafeToRepeat::No : Nakama::SafeToRepeat::Yes;
     co_await MergeChange(Call<EconomyUpdateAck>(RpcIdPurchaseStoreItem, WithKey(body, key), repeat));
   } catch (...) {
-    ReadAgainAfterFailure(store, IsRefusal(std::current_exception()));
+    ReadAgainAfterFailure(store, Nakama::IsRefusedForGood(std::current_exception()));
     throw;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "platform/core/errors.h"
 
 namespace Vorne::Nakama {
@@ -21,5 +23,20 @@ struct ApiResponseException : Exception {
   int StatusCode;
   int GrpcStatusCode;
 };
+
+// A refusal that no repeat can turn into success: the backend looked at the request and did not apply it. A
+// 401 outlived a sign-in that may work later, and 408 and 429 ask for patience and leave open whether the
+// request was applied.
+inline bool IsRefusedForGood(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const ApiResponseException& refusal) {
+    const int status = refusal.StatusCode;
+    return status >= 400 && status < 500 && status != HttpStatus::kUnauthorized && status != 408 &&
+           status != 429;
+  } catch (...) {
+    return false;
+  }
+}
 
 }  // namespace Vorne::Nakama

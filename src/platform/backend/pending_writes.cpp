@@ -107,20 +107,6 @@ bool IsSameObject(const PendingWrite& write, const PendingWrite& other) {
          write.target == other.target && write.key == other.key;
 }
 
-// A refusal that no repeat can turn into success. A 401 outlived a sign-in, which may work later, and 408
-// and 429 ask for patience.
-bool WillNeverLand(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const ApiResponseException& refusal) {
-    const int status = refusal.StatusCode;
-    return status >= 400 && status < 500 && status != HttpStatus::kUnauthorized && status != 408 &&
-           status != 429;
-  } catch (...) {
-    return false;
-  }
-}
-
 std::string Describe(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
@@ -441,7 +427,7 @@ Task<> PendingWrites::Send(std::string id) {
       failure = std::current_exception();
     }
     lane.attempting = false;
-    if (WillNeverLand(failure)) {
+    if (IsRefusedForGood(failure)) {
       if (client_->Logger)
         client_->Logger->ErrorFormat(
             "A write to {0} was refused, and is dropped: {1}",

@@ -190,9 +190,14 @@ TEST_F(Refill, OnlyARefusedPurchaseIsShownAsFailedAndCanBeTriedAgain) {
   ExpectDayToGoOn(60, 0, 50);
 }
 
+// Neither a lost connection nor an answer that asks for patience says whether the backend applied the refill:
+// a proxy's 408 may come after the backend did.
 TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
-  for (const InProcessTransport::Fault& fault :
-       {InProcessTransport::Fault{.refuse = true}, InProcessTransport::Fault{.loseReply = true}}) {
+  using Fault = InProcessTransport::Fault;
+  for (const Fault& fault : {Fault{.refuse = true}, Fault{.loseReply = true},
+                             Fault{.replaceReply = Nakama::HttpResponse{408, R"({"code":4})"}},
+                             Fault{.answer = Nakama::HttpResponse{429, R"({"code":8})"}}}) {
+    SCOPED_TRACE(fault.answer ? "429" : fault.replaceReply ? "408" : fault.refuse ? "refused" : "lost");
     TakeUnanswered(kUse, fault);
     EXPECT_FALSE(game.Find("ErrorPopup"));
     ExpectDayToGoOn(60, kUse.ticketsAfter, kUse.coinsAfter);
