@@ -7,6 +7,19 @@ export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null} MESA_SHADER_CACHE_DISABLE=${MESA_S
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
+# Fonts are found as the system's configuration says, but a font cache that must be built anew (as it must
+# under a faked clock) goes into this script's folder: the first cache folder that can be written takes it,
+# and otherwise that would be the system's or the home folder's.
+cat >"$work/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>$work/font-cache</cachedir>
+  <include ignore_missing="yes">${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$work/fonts.conf
+
 fail() {
   echo "FAILED: $*" >&2
   if [[ -n ${display_server:-} ]] && ! kill -0 "$display_server" 2>/dev/null; then
@@ -19,6 +32,18 @@ fail() {
 skip() {
   echo "SKIPPED: $*"
   exit 77
+}
+
+# use_fake_clock: readies this script's programs to run under faketime, or skips the test where faketime cannot
+# run, as where the system refuses it a semaphore. The fake clock's library is loaded before the sanitizers'
+# runtime, whose allocator must then not read the clock while that library is still looking up the real one.
+# The monotonic clock runs on, as on a device whose clock is set by hand.
+use_fake_clock() {
+  local output
+  output=$(faketime -f +40d date -u +%F 2>&1) || skip "faketime cannot run here: ${output%%$'\n'*}"
+  [[ $output == "$(date -u -d '+40 days' +%F)" ]] || skip "faketime does not move the clock here: $output"
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1
+  export DONT_FAKE_MONOTONIC=1
 }
 
 # small_disk: mounts a 2-MB disk at $disk, which goes with the test, or skips the test where that cannot be

@@ -5,11 +5,7 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
-# The fake clock's library is loaded before the sanitizers' runtime, whose allocator must then not read the
-# clock while that library is still looking up the real one. The monotonic clock runs on, as on a device
-# whose clock is set by hand.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1
-export DONT_FAKE_MONOTONIC=1
+use_fake_clock
 
 start
 for offset in +40d -40d; do
