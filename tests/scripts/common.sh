@@ -22,6 +22,8 @@ export FONTCONFIG_FILE=$work/fonts.conf
 
 fail() {
   echo "FAILED: $*" >&2
+  # What the sanitizers said, where a script sends it to files of its own.
+  cat "$work"/sanitizer.* >&2 2>/dev/null || true
   if [[ -n ${display_server:-} ]] && ! kill -0 "$display_server" 2>/dev/null; then
     echo "The display had ended: $(<"$work/display.log")" >&2
   fi
