@@ -1,5 +1,6 @@
 #include "local_backend/fault_proxy.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <atomic>
@@ -15,14 +16,11 @@
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/time_text.h"
 
 namespace Vorne::LocalBackend {
 
 namespace {
-
-constexpr const char* kUnavailable =
-    "<html><head><title>503 Service Unavailable</title></head><body><h1>503 Service Unavailable</h1>"
-    "</body></html>";
 
 // The headers that a game's request needs on its way on, and those of a reply on its way back.
 constexpr const char* kRequestHeaders[] = {"Authorization", "Content-Type", "Accept"};
@@ -101,10 +99,13 @@ struct FaultProxy::State {
   void Pass(const httplib::Request& request, httplib::Response& response) {
     const uint64_t number = ++requests;
     std::string outcome;
-    if ((def.refuseBeforeEvery && number % def.refuseBeforeEvery == 0) ||
-        std::ranges::any_of(def.refusedTargets,
-                            [&](const auto& part) { return Holds(request.target, part); })) {
-      Refuse(response);
+    if (Holds(request.target, def.forbiddenTarget) && ++forbidden <= uint64_t(def.forbiddenCount)) {
+      Answer(response, 403, "Forbidden");
+      outcome = "forbidden before the backend";
+    } else if ((def.refuseBeforeEvery && number % def.refuseBeforeEvery == 0) ||
+               std::ranges::any_of(def.refusedTargets,
+                                   [&](const auto& part) { return Holds(request.target, part); })) {
+      Answer(response, 503, "Service Unavailable");
       outcome = "refused before the backend";
     } else {
       if (Holds(request.method + " " + request.target, def.heldTarget) && !held.exchange(true)) {
@@ -113,7 +114,7 @@ struct FaultProxy::State {
       }
       const bool passed = Forward(request, response);
       if (passed && def.refuseAfterEvery && number % def.refuseAfterEvery == 0) {
-        Refuse(response);
+        Answer(response, 503, "Service Unavailable");
         outcome += "refused after the backend";
       } else {
         outcome += passed ? "passed" : "the backend did not answer";
@@ -147,9 +148,18 @@ struct FaultProxy::State {
     return true;
   }
 
-  static void Refuse(httplib::Response& response) {
-    response.status = 503;
-    response.set_content(kUnavailable, "text/html");
+  // A page of the proxy's own, in its words rather than the backend's.
+  void Answer(httplib::Response& response, int status, const char* reason) const {
+    const std::string title = fmt::format("{} {}", status, reason);
+    response.status = status;
+    response.set_content(
+        fmt::format("<html><head><title>{0}</title></head><body><h1>{0}</h1></body></html>", title),
+        "text/html");
+    if (def.pageDateAheadSeconds) {
+      const double now =
+          std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+      response.set_header("Date", FormatHttpDate(std::llround(now + *def.pageDateAheadSeconds)));
+    }
   }
 
   void Note(const std::string& line) {
@@ -162,7 +172,7 @@ struct FaultProxy::State {
   const Json address;
   std::optional<IdleClosingServer> https;
   int port = 0;
-  std::atomic<uint64_t> requests = 0;
+  std::atomic<uint64_t> requests = 0, forbidden = 0;
   std::atomic<bool> held = false, ended = false;
   std::mutex logging;
   std::ofstream log;

@@ -7,6 +7,7 @@
 // again on the same port.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ class FaultProxy {
     int refuseAfterEvery = 0;
     // Requests whose target holds one of these are answered 503 before the backend sees them.
     std::vector<std::string> refusedTargets = {};
+    // The first `forbiddenCount` requests whose target holds this are answered 403 before the backend sees
+    // them, as a firewall in front of it would.
+    std::string forbiddenTarget = {};
+    int forbiddenCount = 0;
+    // The proxy's own pages are HTML, dated this far ahead of its clock (behind when negative); undated when
+    // empty.
+    std::optional<double> pageDateAheadSeconds = {};
     // The first request whose method and target ("POST /v2/leaderboard/user", say) hold this, of those not
     // refused before the backend, waits that long before it is passed on.
     std::string heldTarget = {};

@@ -31,6 +31,21 @@ for _ in 1 2; do through $purchase -d '"{\"item_id\":\"refill_ticket\"}"' >/dev/
 [[ $(grep -c . "$work/requests") == 7 ]] || fail "not one line a request: $(<"$work/requests")"
 grep -q "ConsumeAsync 503 refused before the backend" "$work/requests" || fail "the log does not say why: $(<"$work/requests")"
 
+# Its own pages carry no Date unless they are dated, and a firewall's 403 answers the first few of a kind.
+[[ $(through $consume -D - -o /dev/null) != *[Dd]ate:* ]] || fail "a page of the proxy's own was dated"
+kill_fault_proxy
+start_fault_proxy --port "$port" --forbid GrantAsync:2 --page-date 86400
+before=$(coins)
+forbidden=$(through $grant -d "$one_coin" -D -)
+[[ $forbidden == *'403 Forbidden'*' 403' ]] || fail "the first grant was not forbidden: $forbidden"
+page_date=$(sed -n 's/^[Dd]ate: *//p' <<<"$forbidden" | tr -d '\r')
+(($(date -d "$page_date" +%s) - $(date +%s) > 86000)) || fail "the page was not dated a day ahead: $page_date"
+[[ $(through $grant -d "$one_coin") == *'403 Forbidden'*' 403' ]] || fail "the second grant was not forbidden"
+[[ $(through $grant -d "$one_coin") == *' 200' ]] || fail "the third grant was forbidden"
+[[ $(through /v2/account) == *' 200' ]] || fail "a request of another kind was forbidden"
+[[ $(coins) == $((before + 1)) ]] || fail "a forbidden grant reached the backend"
+expect_refusal 2 "--forbid" "$bin/fault-proxy" --data "$data" --forbid GrantAsync
+
 # An outage: the same port after a kill, and a backend that does not answer meanwhile.
 kill_fault_proxy
 start_fault_proxy --port "$port"

@@ -1,6 +1,7 @@
 // An HTTPS proxy in front of the backend program that spoils some of the requests, for the scripts that show
 // how the game lives through a flaky network.
 
+#include <cmath>
 #include <cstdio>
 
 #include "local_backend/fault_proxy.h"
@@ -12,14 +13,31 @@ using namespace Vorne;
 
 namespace {
 
-bool ReadSeconds(const std::string& text, double& seconds) {
+// The whole text is one finite number.
+bool ReadNumber(const std::string& text, double& number) {
   try {
     size_t used = 0;
-    seconds = std::stod(text, &used);
-    return used == text.size() && seconds >= 0;
+    number = std::stod(text, &used);
+    return used == text.size() && std::isfinite(number);
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool ReadSeconds(const std::string& text, double& seconds) {
+  return ReadNumber(text, seconds) && seconds >= 0;
+}
+
+// "TEXT:N", a text and a count.
+bool ReadForbidden(const std::string& value, LocalBackend::FaultProxy::Def& def) {
+  const size_t colon = value.rfind(':');
+  double count = 0;
+  if (colon == std::string::npos || colon == 0 || !ReadNumber(value.substr(colon + 1), count) || count < 0 ||
+      count > 1000000 || count != std::floor(count))
+    return false;
+  def.forbiddenTarget = value.substr(0, colon);
+  def.forbiddenCount = int(count);
+  return true;
 }
 
 bool ReadHold(const std::string& value, LocalBackend::FaultProxy::Def& def) {
@@ -51,6 +69,18 @@ int main(int argc, char** argv) {
                     def.refusedTargets.push_back(value);
                     return !value.empty();
                   });
+  commandLine.Add("--forbid", "TEXT:N",
+                  "answer 403 to the first N requests whose target holds TEXT before the backend sees them",
+                  [&](const std::string& value) { return ReadForbidden(value, def); });
+  commandLine.Add(
+      "--page-date", "SECONDS",
+      "date the proxy's own HTML pages that far ahead of its clock, or behind it when negative (undated)",
+      [&](const std::string& value) {
+        double seconds = 0;
+        if (!ReadNumber(value, seconds)) return false;
+        def.pageDateAheadSeconds = seconds;
+        return true;
+      });
   commandLine.Add("--hold", "TEXT:SECONDS",
                   "hold the first request whose method and target hold TEXT that long",
                   [&](const std::string& value) { return ReadHold(value, def); });

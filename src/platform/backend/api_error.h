@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
+#include "platform/backend/transport.h"
 #include "platform/core/errors.h"
 
 namespace Vorne::Nakama {
@@ -15,7 +17,7 @@ namespace HttpStatus {
 inline constexpr int kOk = 200, kBadRequest = 400, kUnauthorized = 401, kConflict = 409;
 }
 
-// The backend answered, and refused.
+// The backend answered, and refused, in its own words: `{"code": <gRPC status>, "message": ...}`.
 struct ApiResponseException : Exception {
   ApiResponseException(int statusCode, int grpcStatusCode, const std::string& message)
       : Exception(message, "ApiResponseException"), StatusCode(statusCode), GrpcStatusCode(grpcStatusCode) {}
@@ -24,9 +26,22 @@ struct ApiResponseException : Exception {
   int GrpcStatusCode;
 };
 
+// Something in front of the backend, a proxy, a firewall or a load balancer, answered with a page of its own,
+// whatever its status: the backend was not reached, or its reply was lost, and the request may or may not
+// have been applied.
+struct ForeignPageException : TransportException {
+  explicit ForeignPageException(int statusCode)
+      : TransportException(
+            "HTTP status " + std::to_string(statusCode) + " from something in front of the backend.",
+            "ForeignPageException"),
+        StatusCode(statusCode) {}
+
+  int StatusCode;
+};
+
 // A refusal that no repeat can turn into success: the backend looked at the request and did not apply it. A
 // 401 outlived a sign-in that may work later, and 408 and 429 ask for patience and leave open whether the
-// request was applied.
+// request was applied. A page from anything in front of the backend is no refusal.
 inline bool IsRefusedForGood(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);

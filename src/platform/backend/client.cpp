@@ -61,7 +61,7 @@ void ReadMembers(const JsonReader& read, Tokens& tokens) {
 }
 
 struct Refusal {
-  int code = GrpcStatus::kUnknown;
+  std::optional<int> code;
   std::string message;
 };
 
@@ -102,15 +102,24 @@ std::string WithoutSecrets(std::string message) {
   return message;
 }
 
-ApiResponseException ErrorOf(const HttpResponse& response) {
+// The backend refuses in its own words, a gRPC status and a message. Nothing for any other page, which comes
+// from something in front of it.
+std::optional<ApiResponseException> RefusalOf(const HttpResponse& response) {
   Refusal refusal;
   try {
     refusal = JsonReader::Parse<Refusal>(response.body);
   } catch (const FormatException&) {
-    // A proxy in front of the backend refuses in its own words.
+    return std::nullopt;
   }
+  if (!refusal.code) return std::nullopt;
   if (refusal.message.empty()) refusal.message = fmt::format("HTTP status {}", response.status);
-  return {response.status, refusal.code, WithoutSecrets(refusal.message)};
+  return ApiResponseException(response.status, *refusal.code, WithoutSecrets(refusal.message));
+}
+
+// Every success of the backend is a JSON object, "{}" at the least.
+bool IsJsonObject(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && text[start] == '{' && IsJson(text);
 }
 
 std::string Body(const char* key, const Json& value) { return ToJsonText(Json::object({{key, value}})); }
@@ -144,8 +153,14 @@ Task<HttpResponse> Client::Send(Call call, std::string authorization) {
                                                           .authorization = std::move(authorization),
                                                           .body = std::move(call.body),
                                                           .repeat = call.repeat});
+  if (response.status != HttpStatus::kOk) {
+    std::optional<ApiResponseException> refusal = RefusalOf(response);
+    if (!refusal) throw ForeignPageException(response.status);
+    LearnServerClock(response);
+    throw std::move(*refusal);
+  }
+  if (!IsJsonObject(response.body)) throw ForeignPageException(response.status);
   LearnServerClock(response);
-  if (response.status != HttpStatus::kOk) throw ErrorOf(response);
   Answered.Raise();
   co_return response;
 }
@@ -189,7 +204,7 @@ Task<> Client::Refresh(SessionRef session, Session::Variables vars) {
         co_await Send({"POST", "/v2/account/session/refresh", body}, basicAuthorization_);
     Tokens tokens = Parse<Tokens>(reply.body);
     session->Renew(std::move(tokens.auth), tokens.refresh.empty() ? session->RefreshToken() : tokens.refresh);
-    Received(*session, reply);
+    Received(*session);
   } catch (const ApiResponseException& error) {
     if (error.StatusCode != HttpStatus::kUnauthorized || !SignInAgain || signingInAgain_) throw;
     refusal = error;
@@ -224,18 +239,18 @@ Task<> Client::SignInInstead(SessionRef session, ApiResponseException refusal) {
                        fmt::make_format_args(session->UserId()));
 }
 
-// The reply's Date header tells the server's clock, on which its tokens expire. A server or proxy that sends
-// none, or a date that cannot be read, leaves the device's clock to stand for it.
-void Client::Received(Session& session, const HttpResponse& reply) {
+// Tokens expire on the server's clock, as the backend's replies told it. Until one has, the device's clock
+// stands for it.
+void Client::Received(Session& session) const {
   const double now = Clock::Get().UnixSeconds();
-  const std::optional<int64_t> serverTime = ParseHttpDate(reply.date);
-  session.Received(now, serverTime ? double(*serverTime) : now);
+  session.Received(now, ServerUnixSeconds().value_or(now));
 }
 
+// Only the backend's own replies tell its clock, by a Date that can be read: a reply without one leaves what
+// was learnt. `Send` never passes a page from something in front of the backend here.
 void Client::LearnServerClock(const HttpResponse& reply) {
-  const Clock& clock = Clock::Get();
-  const std::optional<int64_t> serverTime = ParseHttpDate(reply.date);
-  serverAhead_ = (serverTime ? double(*serverTime) : clock.UnixSeconds()) - clock.Seconds();
+  if (const std::optional<int64_t> serverTime = ParseHttpDate(reply.date))
+    serverAhead_ = double(*serverTime) - Clock::Get().Seconds();
 }
 
 std::optional<double> Client::ServerUnixSeconds() const {
@@ -257,7 +272,7 @@ Task<SessionRef> Client::Authenticate(std::string target, std::string body) {
   const HttpResponse reply = co_await Send({"POST", target, body}, basicAuthorization_);
   const Tokens tokens = Parse<Tokens>(reply.body);
   auto session = std::make_shared<Session>(tokens.auth, tokens.refresh, tokens.created);
-  Received(*session, reply);
+  Received(*session);
   co_return session;
 }
 

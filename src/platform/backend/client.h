@@ -3,7 +3,8 @@
 // The client of the backend's REST API, over the running Transport.
 //
 // Every call is a task that fails in one of three ways: ApiResponseException (the backend refused),
-// TransportException (no reply came; the call may have been applied) or FormatException (the reply cannot be
+// TransportException (no reply of the backend's came; the call may have been applied), of which
+// ForeignPageException is a page from something in front of it, or FormatException (the reply cannot be
 // read). A session that nears expiry or is answered 401 is refreshed, once however many calls wait for it.
 // When the backend refuses the refresh token too, as a restarted server does, the player is signed in again
 // through `SignInAgain` within that same refresh. Only a call answered 401 is ever sent again, and only once;
@@ -48,9 +49,10 @@ class Client : public std::enable_shared_from_this<Client> {
   // Names the server, for what must reach it and no other: its host and a fingerprint of its key. The port is
   // left out, as the built-in backend listens on a new one at every start.
   const std::string& Server() const { return server_; }
-  // The server's clock now, in Unix seconds, as the Date header of its latest reply told it; the device's
-  // clock stands in for a reply without one. Nothing before the first reply. A device clock set forward or
-  // back meanwhile changes nothing, as the time since that reply is taken from the monotonic clock.
+  // The server's clock now, in Unix seconds, as the Date header of the backend's latest reply that had one
+  // told it; a page from anything in front of the backend tells nothing. Nothing before the first such
+  // reply, for the device's clock never stands in. A device clock set forward or back meanwhile changes
+  // nothing, as the time since that reply is taken from the monotonic clock.
   std::optional<double> ServerUnixSeconds() const;
   // The same for a moment of the device's monotonic clock (`Clock::Seconds`) in this run.
   std::optional<double> ServerUnixSecondsAt(double deviceSeconds) const;
@@ -121,15 +123,16 @@ class Client : public std::enable_shared_from_this<Client> {
   };
 
   Task<SessionRef> Authenticate(std::string target, std::string body);
-  // Answers a successful reply.
+  // Answers a successful reply. A page from something in front of the backend, a success that is no JSON
+  // object among them, fails with ForeignPageException.
   Task<HttpResponse> Send(Call call, std::string authorization);
   // Answers the body of a successful reply.
   Task<std::string> SendAs(SessionRef session, Call call);
   Task<> SharedRefresh(const SessionRef& session);
   Task<> Refresh(SessionRef session, Session::Variables vars);
   Task<> SignInInstead(SessionRef session, ApiResponseException refusal);
-  // Times the tokens that `reply` gave.
-  static void Received(Session& session, const HttpResponse& reply);
+  // Times the tokens of a reply that gave them.
+  void Received(Session& session) const;
   void LearnServerClock(const HttpResponse& reply);
 
   std::string scheme_, host_;
@@ -137,7 +140,7 @@ class Client : public std::enable_shared_from_this<Client> {
   std::string basicAuthorization_;
   std::string server_;
   bool signingInAgain_ = false;
-  // The server's Unix time less the device's monotonic time, at the latest reply.
+  // The server's Unix time less the device's monotonic time, at the backend's latest dated reply.
   std::optional<double> serverAhead_;
 };
 

@@ -35,7 +35,8 @@ struct HttpResponse {
 
 // No usable reply came. The request may or may not have been applied.
 struct TransportException : Exception {
-  explicit TransportException(const std::string& message) : Exception(message, "TransportException") {}
+  explicit TransportException(const std::string& message, const char* typeName = "TransportException")
+      : Exception(message, typeName) {}
 };
 
 // No connection was made, so the backend cannot have seen the request: it may be sent again.

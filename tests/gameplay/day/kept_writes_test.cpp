@@ -18,6 +18,7 @@
 #include "platform/backend/pending_writes.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/time_text.h"
 #include "platform/device/protected_storage.h"
 #include "support/temp_directory.h"
 
@@ -306,6 +307,64 @@ TEST_F(KeptWrites, GrantsLeftUnsentLandOnceWhereverTheDeviceClockIsSet) {
     game.StopEngine();
     game.StartEngine();
   }
+}
+
+// At the next launch, once the game is at the menu, a proxy in front of the backend answers every request
+// with a page of its own for a while: undated while the device's clock is set 40 days forward, then dated a
+// year ahead while it is right. Neither tells the backend's clock, which alone decides when it forgets keys:
+// the grants left unsent land once.
+TEST_F(KeptWrites, GrantsLeftUnsentLandOnceThroughAProxyWhosePagesTellAnotherClock) {
+  const struct {
+    const char* name;
+    double deviceSetBy;
+    std::optional<double> pagesAhead;
+  } cases[] = {{"undated pages", 40 * kDaySeconds, std::nullopt},
+               {"pages a year ahead", 0, 365 * kDaySeconds}};
+  int day = 3;
+  for (const auto& [name, deviceSetBy, pagesAhead] : cases) {
+    SCOPED_TRACE(name);
+    ResumeWithReadyOrders(3, day++);
+    RefuseGrants();
+    player.DeliverOrder();
+    game.Wait(1);
+    game.StopEngine();
+    game.clock.MoveCalendar(deviceSetBy);
+    game.transport->backend->SetClockAhead(-deviceSetBy);
+
+    game.LaunchToMenu();
+    game.transport->hook = [&, pagesAhead](const Nakama::HttpRequest&) {
+      const std::string date =
+          pagesAhead ? FormatHttpDate(int64_t(game.clock.UnixSeconds() + *pagesAhead)) : std::string();
+      return InProcessTransport::Fault{.answer = Nakama::HttpResponse{503, "<html>Unavailable</html>", date}};
+    };
+    game.Wait(PendingWrites::kLongestPauseSeconds);
+    game.transport->hook = nullptr;
+    game.Wait(PendingWrites::kLongestPauseSeconds);
+    EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+    EXPECT_FALSE(game.log.Contains(PendingWrites::kKeptTooLong));
+    EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+    game.StopEngine();
+    game.clock.MoveCalendar(-deviceSetBy);
+    game.transport->backend->SetClockAhead(0);
+    game.StartEngine();
+  }
+}
+
+// A firewall or load balancer in front of the backend refuses in its own words, whatever its status; only the
+// backend's own refusal drops a write.
+TEST_F(KeptWrites, AGrantThatAPageFromInFrontOfTheBackendRefusesLandsOnce) {
+  ResumeWithReadyOrders(4);
+  for (const Nakama::HttpResponse& page : {Nakama::HttpResponse{403, "<html>403 Forbidden</html>"},
+                                           {404, R"({"error":"no such route"})"},
+                                           {400, ""}}) {
+    SCOPED_TRACE(page.status);
+    game.transport->Inject(kGrant, {.answer = page}, 3);
+    player.DeliverOrder();
+    game.Wait(PendingWrites::kLongestPauseSeconds);
+    EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+    EXPECT_EQ(game.Wallet("coins"), StoredWallet("coins"));
+  }
+  EXPECT_FALSE(game.log.Contains("was refused, and is dropped"));
 }
 
 TEST_F(KeptWrites, AnOfflineDayKeepsOnlyItsNewestSaveAndPlayWaitsForNoOlderOne) {

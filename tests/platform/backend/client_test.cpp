@@ -1,6 +1,7 @@
 #include "kit/kit_fixture.h"
 #include "platform/backend/backend_address.h"
 #include "platform/core/files.h"
+#include "platform/core/time_text.h"
 #include "platform/core/waits.h"
 #include "support/temp_directory.h"
 
@@ -165,10 +166,15 @@ TEST_F(BackendClient, ABadReplyFailsItsCallClearlyAndNothingIsSentAgain) {
   } cases[] = {
       {{.loseReply = true}, "TransportException"},
       {{.delaySeconds = 11}, "TransportException"},
-      {{.answer = HttpResponse{502, "<html>"}}, "ApiResponseException: HTTP status 502"},
-      {{.answer = HttpResponse{200, "<html>"}}, "FormatException: The backend's reply cannot be read."},
-      {{.answer = HttpResponse{200, R"({"payload":"{)"}}, "FormatException"},
-      {{.answer = HttpResponse{200, "[]"}}, "FormatException"},
+      {{.answer = HttpResponse{502, "<html>"}},
+       "ForeignPageException: HTTP status 502 from something in front of the backend."},
+      {{.answer = HttpResponse{403, R"({"error":"forbidden"})"}}, "ForeignPageException: HTTP status 403"},
+      {{.answer = HttpResponse{400, R"({"code":"3"})"}}, "ForeignPageException: HTTP status 400"},
+      {{.answer = HttpResponse{404, ""}}, "ForeignPageException: HTTP status 404"},
+      {{.answer = HttpResponse{200, "<html>"}}, "ForeignPageException: HTTP status 200"},
+      {{.answer = HttpResponse{200, R"({"payload":"{)"}}, "ForeignPageException: HTTP status 200"},
+      {{.answer = HttpResponse{200, "[]"}}, "ForeignPageException: HTTP status 200"},
+      {{.answer = HttpResponse{500, R"({"code":13})"}}, "ApiResponseException: HTTP status 500"},
       {{.answer = HttpResponse{200, R"({"payload":[1]})"}}, "a text in the JSON member \"payload\""},
   };
   for (const auto& [fault, failure] : cases) {
@@ -177,6 +183,34 @@ TEST_F(BackendClient, ABadReplyFailsItsCallClearlyAndNothingIsSentAgain) {
     EXPECT_THAT(FailureOf(api.RpcAsync(session, Roz::NakamaSystem::RpcIdRateApp, R"({"score":1})")),
                 HasSubstr(failure));
     EXPECT_EQ(transport.Requests().size(), 1u) << failure;
+  }
+}
+
+// Something in front of the backend may answer in its place, with its own clock or none; only the backend's
+// own replies, a success or a refusal in its words, tell its clock, and only by a Date that can be read.
+TEST_F(BackendClient, LearnsTheServersClockFromTheBackendsOwnDatedRepliesAlone) {
+  transport.backend->SetClockAhead(-40 * kDay);
+  Await(api.GetAccountAsync(session));
+  const double serverNow = clock.UnixSeconds() - 40 * kDay;
+  const std::string yearAhead = FormatHttpDate(int64_t(clock.UnixSeconds() + 365 * kDay));
+  const struct {
+    HttpResponse answer;
+    double learnt;
+  } cases[] = {
+      {{503, "<html>Service Unavailable</html>"}, serverNow},
+      {{403, "<html>Forbidden</html>", yearAhead}, serverNow},
+      {{200, "<html>Welcome</html>", yearAhead}, serverNow},
+      {{500, R"({"code":13,"message":"Internal"})"}, serverNow},
+      {{400, R"({"code":3,"message":"No."})", "Saturday, 32-Jan-27 08:00:00 GMT"}, serverNow},
+      {{400, R"({"code":3,"message":"No."})", FormatHttpDate(int64_t(serverNow + kDay))}, serverNow + kDay},
+      {{200, R"({"payload":"{}"})", "Sun Nov  6 08:49:37 1994"}, 784111777},
+  };
+  EXPECT_NEAR(*api.ServerUnixSeconds(), serverNow, 1);
+  for (const auto& [answer, learnt] : cases) {
+    SCOPED_TRACE(answer.body + " " + answer.date);
+    transport.Inject("/v2/rpc", {.answer = answer});
+    FailureOf(api.RpcAsync(session, Roz::NakamaSystem::RpcIdRateApp, R"({"score":1})"));
+    EXPECT_NEAR(*api.ServerUnixSeconds(), learnt, 1);
   }
 }
 

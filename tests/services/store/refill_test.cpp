@@ -6,6 +6,7 @@
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/team_nakama_system.h"
 #include "platform/backend/client.h"
+#include "platform/device/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "support/game_harness.h"
@@ -190,14 +191,25 @@ TEST_F(Refill, OnlyARefusedPurchaseIsShownAsFailedAndCanBeTriedAgain) {
   ExpectDayToGoOn(60, 0, 50);
 }
 
-// Neither a lost connection nor an answer that asks for patience says whether the backend applied the refill:
-// a proxy's 408 may come after the backend did.
+// Neither a lost connection, nor an answer that asks for patience, nor a page from something in front of the
+// backend says whether the backend applied the refill: a proxy's 408 or its own page may come after the
+// backend did.
 TEST_F(Refill, ARefillThatGotNoAnswerIsOnItsWayAndFillsTheBoxOnce) {
   using Fault = InProcessTransport::Fault;
-  for (const Fault& fault : {Fault{.refuse = true}, Fault{.loseReply = true},
-                             Fault{.replaceReply = Nakama::HttpResponse{408, R"({"code":4})"}},
-                             Fault{.answer = Nakama::HttpResponse{429, R"({"code":8})"}}}) {
-    SCOPED_TRACE(fault.answer ? "429" : fault.replaceReply ? "408" : fault.refuse ? "refused" : "lost");
+  const std::pair<const char*, Fault> faults[] = {
+      {"refused", {.refuse = true}},
+      {"lost", {.loseReply = true}},
+      {"408", {.replaceReply = Nakama::HttpResponse{408, R"({"code":4})"}}},
+      {"429", {.answer = Nakama::HttpResponse{429, R"({"code":8})"}}},
+      {"a firewall's 403", {.answer = Nakama::HttpResponse{403, "<html>403 Forbidden</html>"}}},
+      {"a proxy's 400 after the backend",
+       {.replaceReply = Nakama::HttpResponse{400, "<html>Bad Request</html>"}}},
+  };
+  // So many starts would ask for a rating, unless the player has given one.
+  constexpr int kRatedYes = 1;
+  Preferences::Get().SetInt(Constants::PP_KEY_RATE_APP_RESPONSE, kRatedYes);
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
     TakeUnanswered(kUse, fault);
     EXPECT_FALSE(game.Find("ErrorPopup"));
     ExpectDayToGoOn(60, kUse.ticketsAfter, kUse.coinsAfter);

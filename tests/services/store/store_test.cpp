@@ -21,6 +21,7 @@ constexpr char kPurchase[] = "PurchaseStoreItemAsync";
 const std::pair<const char*, Fault> kUnanswered[] = {
     {"no connection", {.refuse = true}},
     {"server error", {.answer = {{500, "{}"}}}},
+    {"a firewall's 400", {.answer = {{400, "<html>Bad Request</html>"}}}},
     // These two were paid, so the second delivery is a replayed receipt.
     {"reply lost", {.loseReply = true}},
     {"reply garbled", {.replaceReply = {{200, "<html>"}}}},
@@ -141,8 +142,8 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForIsOnItsWayAndArrivesOnceI
     if (game.Find("RateUsPopup")) game.Tap("RateUsPopup/Close");
   }
   EXPECT_EQ(game.Wallet("coins"), coins);
-  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 8u);
-  EXPECT_EQ(Reports().size(), 4u);
+  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 10u);
+  EXPECT_EQ(Reports().size(), 5u);
 }
 
 TEST_F(StorePage, APurchaseMadeWhileTheBackendIsAwayArrivesWhenTheStoreShowsAgain) {
@@ -192,7 +193,7 @@ TEST_F(StorePage, APaymentThatTheBackendDidNotAnswerForPaysOnceAfterARestart) {
     EXPECT_EQ(TextAt("Coins"), std::to_string(coins += 250));
     EXPECT_EQ(Unfinished(), 0u);
   }
-  ASSERT_EQ(Reports().size(), 2u);
+  ASSERT_EQ(Reports().size(), 3u);
   EXPECT_EQ(Reports()[0].values.at("source"), "InventoryPanel");
   EXPECT_FALSE(game.log.Contains("sandbox:plovaster"));
 }
