@@ -7,12 +7,7 @@
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
-# As for any program under the fake clock: its library is loaded before the sanitizers' runtime, whose
-# allocator must then not read the clock while that library is still looking up the real one. The monotonic
-# clock runs on, as on a device whose clock is set by hand, and the font cache, which a clock far ahead would
-# call stale, stays in the test's folder.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:allocator_release_to_os_interval_ms=-1
-export DONT_FAKE_MONOTONIC=1 XDG_CACHE_HOME=$work/cache
+use_fake_clock
 
 # play NAME CLOCK_OFFSET: one day through the fault proxy, with the device's clock that far off; the game's
 # standard error goes to $work/NAME.errors.
