@@ -19,7 +19,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-enum class Phase { kReading, kAnswering, kWaiting };
+enum class Phase { kReading, kAnswering, kSending, kWaiting };
 
 }  // namespace
 
@@ -42,6 +42,8 @@ struct Connections::Connection {
   }
 
   // One whose thread has yet to begin has sent nothing that could be answered, and is closed as it begins.
+  // One that is sending has had its request applied; but a client that behaves takes in its answer at once,
+  // so one still sending is most likely a client that does not read.
   bool CanBeDisplaced() const {
     return !closed && phase != Phase::kAnswering &&
            !(phase == Phase::kWaiting && socket >= 0 && HasUnreadBytes());
@@ -53,6 +55,8 @@ struct Connections::Connection {
   SteadyClock::time_point requestStart = SteadyClock::now();
   // When it last had a whole request answered, or else its opening.
   SteadyClock::time_point lastAnswer = requestStart;
+  // When the answer being sent began to go out.
+  SteadyClock::time_point answerStart;
   // A copy of the server's own, so that it stays this connection's until this record goes.
   int socket = -1;
   // Set by the listener.
@@ -116,11 +120,13 @@ void Connections::Sweep() {
 }
 
 void Connections::CloseLateOnes() {
-  const auto deadline = SteadyClock::now() - def_.requestTime;
+  const auto now = SteadyClock::now();
   for (Connection& connection : connections_) {
     const std::scoped_lock lock(connection.mutex);
-    if (!connection.closed && connection.phase == Phase::kReading && connection.requestStart < deadline)
-      connection.Close();
+    const bool late = connection.phase == Phase::kReading   ? connection.requestStart < now - def_.requestTime
+                      : connection.phase == Phase::kSending ? connection.answerStart < now - def_.answerTime
+                                                            : false;
+    if (!connection.closed && late) connection.Close();
   }
 }
 
@@ -154,6 +160,14 @@ void Connections::Received() {
 
 void Connections::Answering() {
   Update([](Connection& connection) { connection.phase = Phase::kAnswering; });
+}
+
+void Connections::Sending() {
+  Update([](Connection& connection) {
+    if (connection.phase == Phase::kSending) return;
+    connection.phase = Phase::kSending;
+    connection.answerStart = SteadyClock::now();
+  });
 }
 
 void Connections::Answered(Next next) {

@@ -3,11 +3,14 @@
 // The connections that the server serves, one thread each, and the places that they hold.
 //
 // A connection holds a place from the moment it is accepted until it closes. It goes from reading a request,
-// to answering it, to waiting, kept alive, for the next one; one whose next request has already arrived whole
-// goes straight on to answering it. One that has not sent a whole request within `requestTime` of its
-// opening, or of the first bytes of a later request, is closed. When every place is taken, a new connection
-// takes that of the one which has gone the longest without a whole request, whether it waits idle or is still
-// reading; only when every one is answering is it refused, closed at once on the listener's thread.
+// to answering it, to sending the answer until the client has taken it all in, to waiting, kept alive, for
+// the next one; one whose next request has already arrived whole goes straight on to answering it. Nothing
+// more is read from it while its answer has not gone. One that has not sent a whole request within
+// `requestTime` of its opening, or of the first bytes of a later request, is closed, and so is one whose
+// answer has not gone within `answerTime` of its first byte. When every place is taken, a new connection
+// takes that of the one which has gone the longest without a whole request answered, whether it waits idle,
+// is still reading, or has an answer that the client does not take in; only when every one is answering is it
+// refused, closed at once on the listener's thread.
 //
 // The listener calls `Accept` and `Sweep`; each connection's own thread reports its progress through the
 // static calls, which do nothing on any other thread.
@@ -23,6 +26,7 @@ class Connections {
   struct Def {
     int maxConnections = 256;
     std::chrono::seconds requestTime{5};
+    std::chrono::seconds answerTime{5};
   };
 
   explicit Connections(const Def& def);
@@ -34,7 +38,7 @@ class Connections {
   // Serves a connection that the listener has accepted, on a thread of its own; `serve` closes it. A refused
   // one is served at once on the calling thread, where `Refused` is true.
   void Accept(std::function<void()> serve);
-  // Closes the connections that are late with their request.
+  // Closes the connections that are late with their request or with taking in their answer.
   void Sweep();
 
   // Its thread has begun to serve that socket.
@@ -43,7 +47,9 @@ class Connections {
   static void Received();
   // Its request has been read whole and is being answered.
   static void Answering();
-  // The answer has been written. The next request may already have come whole, or in part.
+  // The answer has begun to go out.
+  static void Sending();
+  // The client has taken in the whole answer. The next request may already have come whole, or in part.
   enum class Next { kNothing, kPart, kWhole };
   static void Answered(Next next);
   // It came when every place was taken by a connection that was answering, and is to be closed at once.

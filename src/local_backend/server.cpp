@@ -27,7 +27,7 @@ namespace Vorne::LocalBackend {
 
 namespace {
 
-constexpr int kIdleSeconds = 60, kRequestSeconds = 5;
+constexpr int kIdleSeconds = 60, kRequestSeconds = 5, kAnswerSeconds = 5;
 // The most that a request's head may hold, as Go's HTTP server under Nakama allows. The library bounds each
 // line of it, but not their number.
 constexpr size_t kMaxHeadBytes = 1 << 20;
@@ -110,6 +110,9 @@ class HttpsServer final : public httplib::SSLServer {
       if (!process_request(stream, false, closed, [](httplib::Request&) {})) return false;
       refused = !backendAnswers;
       closed = closed || refused;
+      // The next request waits until this answer has gone: the listener closes the connection first if it
+      // takes too long, or another takes its place.
+      if (!closed && !stream.AwaitSent(std::chrono::seconds(kAnswerSeconds))) return false;
       Connections::Answered(stream.Next());
     }
     return true;
@@ -188,7 +191,8 @@ struct Server::State {
 
   void Configure(const Def& def) {
     const Connections::Def connections{.maxConnections = def.maxConnections,
-                                       .requestTime = std::chrono::seconds(kRequestSeconds)};
+                                       .requestTime = std::chrono::seconds(kRequestSeconds),
+                                       .answerTime = std::chrono::seconds(kAnswerSeconds)};
     https->new_task_queue = [connections] { return new ConnectionQueue(connections); };
     // Often enough for a connection late with its request to be closed soon after its time is up.
     https->set_idle_interval(std::chrono::milliseconds(500));

@@ -10,7 +10,8 @@ namespace Vorne::LocalBackend {
 
 // The local backend behind HTTPS on the loopback interface, served by threads of its own. It listens once
 // it is constructed, and its destructor does not wait for idle connections. A connection that sends no whole
-// request within 5 s is closed.
+// request within 5 s is closed, and so is one that takes 5 s to take in an answer, before which no further
+// request of its own is read.
 class Server {
  public:
   static constexpr const char* kHost = "127.0.0.1";
@@ -21,8 +22,8 @@ class Server {
     // When 0, that of the last run or else any free one.
     int port = 0;
     // Connections served at once. When all are taken, a new one takes the place of the one that has gone the
-    // longest without a whole request, and is refused only if every one is answering. A game keeps a few
-    // open.
+    // longest without a whole request answered, and is refused only if every one is answering. A game keeps
+    // a few open.
     int maxConnections = 256;
     // How long an auth token lasts.
     int64_t tokenSeconds = Rules::kTokenSeconds;

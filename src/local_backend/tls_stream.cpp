@@ -1,6 +1,8 @@
 #include "local_backend/tls_stream.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -34,6 +36,13 @@ void Describe(Lookup lookup, int socket, std::string& ip, int& port) {
 
 }  // namespace
 
+// With the least mark of bytes not yet sent, the socket counts as writable only once the client's side has
+// taken in every byte written to it, so that a write waits for the one before to have gone.
+TlsStream::TlsStream(SSL* ssl, int socket) : ssl_(ssl), socket_(socket) {
+  const int unsentBytes = 1;
+  setsockopt(socket_, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &unsentBytes, sizeof unsentBytes);
+}
+
 bool TlsStream::AwaitRequest(std::chrono::milliseconds idle) const {
   return Buffered() || AwaitSocket(socket_, POLLIN, idle);
 }
@@ -60,6 +69,11 @@ Connections::Next TlsStream::Next() {
                                      : Connections::Next::kPart;
 }
 
+bool TlsStream::AwaitSent(std::chrono::milliseconds most) const {
+  pollfd ready{.fd = socket_, .events = POLLOUT};
+  return poll(&ready, 1, int(most.count())) > 0 && ready.revents == POLLOUT;
+}
+
 bool TlsStream::is_writable() const { return AwaitSocket(socket_, POLLOUT, kWriteTime); }
 
 ssize_t TlsStream::read(char* data, size_t size) {
@@ -74,6 +88,7 @@ ssize_t TlsStream::read(char* data, size_t size) {
 }
 
 ssize_t TlsStream::write(const char* data, size_t size) {
+  Connections::Sending();
   const int written = SSL_write(ssl_, data, int(std::min<size_t>(size, INT_MAX)));
   return written > 0 ? written : -1;
 }

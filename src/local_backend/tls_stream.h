@@ -11,13 +11,13 @@
 namespace Vorne::LocalBackend {
 
 // A connection's TLS, read ahead into a buffer of its own, so that the requests that came with one write
-// can be seen and answered each in turn. What it reads counts as progress for `Connections`.
+// can be seen and answered each in turn. What it reads and writes counts as progress for `Connections`.
 class TlsStream final : public httplib::Stream {
  public:
   // How long a write may wait for the client to take in what came before.
   static constexpr std::chrono::seconds kWriteTime{5};
 
-  TlsStream(SSL* ssl, int socket) : ssl_(ssl), socket_(socket) {}
+  TlsStream(SSL* ssl, int socket);
 
   // Whether a request has begun within `idle`. Its end is a beginning too, which the request's reading then
   // finds.
@@ -26,6 +26,8 @@ class TlsStream final : public httplib::Stream {
   // hung up first.
   enum class Head { kWhole, kTooLarge, kEnded };
   Head ReadHead(size_t mostBytes);
+  // Waits up to `most` until the client has taken in all that was written to it; whether it has.
+  bool AwaitSent(std::chrono::milliseconds most) const;
   // What has come of the next request, without waiting for more.
   Connections::Next Next();
 

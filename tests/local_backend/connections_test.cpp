@@ -82,6 +82,10 @@ class ConnectionPlaces : public testing::Test {
 
 void Answered() { Connections::Answered(Next::kNothing); }
 void AnsweringOne() { Connections::Answering(); }
+void SendingOne() {
+  Connections::Answering();
+  Connections::Sending();
+}
 void AnsweredWithTheNextOneWhole() { Connections::Answered(Next::kWhole); }
 
 // A newcomer takes the place of whichever has gone the longest without a whole request, idle or halfway
@@ -98,6 +102,23 @@ TEST_F(ConnectionPlaces, ANewcomerDisplacesTheOneLongestWithoutAWholeRequest) {
   Client& newcomer = Arrive();
   EXPECT_TRUE(idle.Closed()) << "answered before the newcomer opened";
   EXPECT_FALSE(busy.Closed() || pipelined.Closed() || newcomer.Closed() || newcomer.Refused());
+}
+
+// A connection whose answer the client does not take in gets no place of its own: a newcomer takes it as it
+// would an idle one's, and the listener closes it once the answer is late.
+TEST_F(ConnectionPlaces, AConnectionWhoseAnswerHasNotGoneGivesUpItsPlace) {
+  connections.emplace(Connections::Def{.maxConnections = 2, .answerTime = std::chrono::seconds(0)});
+  Client& stuck = Arrive(SendingOne);
+  Client& busy = Arrive(AnsweringOne);
+  Client& newcomer = Arrive();
+  EXPECT_TRUE(stuck.Closed());
+  EXPECT_FALSE(busy.Closed() || newcomer.Refused());
+
+  Client& late = Arrive(SendingOne);
+  EXPECT_TRUE(newcomer.Closed()) << "opened before the late one";
+  connections->Sweep();
+  EXPECT_TRUE(late.Closed());
+  EXPECT_FALSE(busy.Closed());
 }
 
 // Refusing costs no thread: the listener closes the newcomer itself.

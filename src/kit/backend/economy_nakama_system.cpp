@@ -196,7 +196,8 @@ Task<ById<Donation>> EconomyNakamaSystem::ClaimDonationsAsync(std::vector<std::s
 }
 
 Task<ById<Donation>> EconomyNakamaSystem::GetDonationsAsync(std::vector<std::string> ids) {
-  return KeyedBy(&Donation::UserId, Call<DonationsList>(RpcIdGetDonations, {{"ids", ids}}));
+  return KeyedBy(&Donation::UserId,
+                 Call<DonationsList>(RpcIdGetDonations, {{"ids", ids}}, Nakama::SafeToRepeat::Yes));
 }
 
 Task<ById<Donation>> EconomyNakamaSystem::GetDonationsAsync(std::shared_ptr<TeamNakamaSystem> teamSystem) {
@@ -212,8 +213,8 @@ Task<PlacementStatus> EconomyNakamaSystem::PlacementStartAsync(std::string place
 
 Task<PlacementStatus> EconomyNakamaSystem::PlacementStatusAsync(std::string placementId,
                                                                 std::string rewardId) {
-  return Call<PlacementStatus>(RpcIdPlacementStatus,
-                               {{"placement_id", placementId}, {"reward_id", rewardId}});
+  return Call<PlacementStatus>(RpcIdPlacementStatus, {{"placement_id", placementId}, {"reward_id", rewardId}},
+                               Nakama::SafeToRepeat::Yes);
 }
 
 Task<PlacementStatus> EconomyNakamaSystem::PollPlacementStatusAsync(std::string placementId,

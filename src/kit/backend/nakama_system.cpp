@@ -79,10 +79,12 @@ Task<std::string> NakamaSystem::CallAsync(const char* rpcId, const Json& body, N
 
 Task<> NakamaSystem::SetDevicePrefsAsync(std::string deviceId, std::string androidToken, std::string iosToken,
                                          std::map<std::string, bool> preferences) {
-  co_await CallAsync(RpcIdSetDevicePrefs, {{"device_id", deviceId},
-                                           {"push_token_android", androidToken},
-                                           {"push_token_ios", iosToken},
-                                           {"preferences", preferences}});
+  // It sets the device's values, which a second time leaves as they were.
+  const Json body = {{"device_id", deviceId},
+                     {"push_token_android", androidToken},
+                     {"push_token_ios", iosToken},
+                     {"preferences", preferences}};
+  co_await CallAsync(RpcIdSetDevicePrefs, body, Nakama::SafeToRepeat::Yes);
 }
 
 Task<> NakamaSystem::RateAppAsync(int score, std::string message) {

@@ -134,12 +134,13 @@ void TeamNakamaSystem::Forget(const std::string& teamId) {
 }
 
 Task<TeamList> TeamNakamaSystem::ListTeamsAsync(std::string location, int limit, std::string cursor) {
-  return Call<TeamList>(RpcIdListTeams, {{"location", location}, {"limit", limit}, {"cursor", cursor}});
+  return Call<TeamList>(RpcIdListTeams, {{"location", location}, {"limit", limit}, {"cursor", cursor}},
+                        Nakama::SafeToRepeat::Yes);
 }
 
 Task<TeamList> TeamNakamaSystem::SearchTeamsAsync(std::string name, std::string shortCode, int limit) {
-  return Call<TeamList>(RpcIdSearchTeams,
-                        {{"input", shortCode.empty() ? name : shortCode}, {"limit", limit}});
+  return Call<TeamList>(RpcIdSearchTeams, {{"input", shortCode.empty() ? name : shortCode}, {"limit", limit}},
+                        Nakama::SafeToRepeat::Yes);
 }
 
 Task<ChannelMessageAck> TeamNakamaSystem::WriteChatMessageAsync(std::string id, std::string content) {

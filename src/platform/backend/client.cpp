@@ -331,7 +331,9 @@ Task<> Client::EventAsync(SessionRef session, std::string name, EventProperties 
   Json members = Json::object();
   for (const auto& [key, value] : properties) members[key] = value;
   const std::string body = ToJsonText({{"name", name}, {"properties", members}, {"external", true}});
-  return Done(SendAs(session, {"POST", "/v2/event", body}));
+  // An event told twice, which only a connection that the server closed as it went out can make, costs
+  // far less than a new connection for each.
+  return Done(SendAs(session, {"POST", "/v2/event", body, SafeToRepeat::Yes}));
 }
 
 // The body is a JSON string that holds the payload.

@@ -87,7 +87,7 @@ class Client : public std::enable_shared_from_this<Client> {
 
   Task<> EventAsync(SessionRef session, std::string name, EventProperties properties);
   // The payload is JSON text. `repeat` is Yes for a procedure that may be applied twice as once: one that
-  // only reads, or one called with its key.
+  // only reads, one that only sets values, or one called with its key.
   Task<ApiRpc> RpcAsync(SessionRef session, std::string id, std::string payload,
                         SafeToRepeat repeat = SafeToRepeat::No);
 

@@ -7,8 +7,10 @@
 
 namespace Vorne::Nakama {
 
-// Whether the backend may be sent a request twice with the same outcome as once: a read, or a write that a
-// key or the version that it expects makes count once. The caller knows; the transport goes by it.
+// Whether the backend may be sent a request twice with the same outcome as once: a read, a write that a
+// key or the version that it expects makes count once, or one that only sets values. An analytics event is
+// let go twice too, which does less harm than a new connection for each. The caller knows; the transport
+// goes by it.
 enum class SafeToRepeat : bool { No, Yes };
 
 struct HttpRequest {
