@@ -41,14 +41,15 @@ class KeptWrites : public DayFixture {
     Resume(MakeDay(number, std::vector(count, Ids{kRoll}), Ids(count, kRoll)));
   }
 
-  // Kept in the profile as an earlier run would have left them, for the player whom `session` names.
+  // Kept in the profile as an earlier run would have left them, each added on its own, for the player whom
+  // `session` names.
   void LeaveBehind(std::vector<PendingWrite> writes, const Nakama::SessionRef& session) {
     PendingWrites kept(game.Api().shared_from_this(), JournalPath());
     for (PendingWrite& write : writes) {
       write.player = session->UserId();
       write.server = game.Api().Server();
+      kept.Add(std::move(write));
     }
-    kept.Add(std::move(writes));
   }
 
   static PendingWrite Grant(int coins, const std::string& key) {
