@@ -142,7 +142,7 @@ Task<> MergeSystem::PrepareDay() {
   if (!tutorial.IsFtueFinished() && _currentDay->currentOrderIndex > 0) tutorial.Skip();
   if (!tutorial.IsFtueFinished()) AskForTutorialItem(_currentDay->orders.front());
   // Kept before it pays anything, so that every start of this day, after a kill or on another device, finds
-  // its id again and pays under the same keys. The tutorial keeps no more than this until it ends.
+  // its id again and pays under the same keys. The tutorial keeps no more than this until its order is paid.
   if (_currentDay != loaded) SaveDayData(*_currentDay);
 }
 
@@ -278,9 +278,7 @@ void MergeSystem::PayAndSave(Day& day, int coins, Earning earning) {
                               : day.KeyOf(fmt::format("sale-{}", ++day.salesMade));
   Writes writes = {GrantWrite(coins, 0, 0, key)};
   std::ranges::move(TakeUse(), std::back_inserter(writes));
-  // As when the day is left, the tutorial's progress is not kept: it starts over on the day as it was made.
-  if (day.currentOrderIndex < int(day.orders.size()) && Services().FtueSystem()->IsFtueFinished())
-    writes.push_back(SaveWrite(day));
+  writes.push_back(SaveWrite(day));
   Send(std::move(writes));
 }
 

@@ -64,7 +64,8 @@ class MergeSystem final : public Roz::IInitializeSystem,
 
   // Grants coins earned in the day (the order just delivered, or a sale, which it counts) and, in the same
   // step, saves the day as it stands after them, so that a game that dies afterwards does not earn them
-  // again. The day's last order is saved with its completion.
+  // again. So the tutorial ends with its order paid, and a day saved past its last order but not yet
+  // completed completes at its next start.
   void PayAndSave(Day& day, int coins, Earning earning);
   // The spawns of the current day that no kept report holds yet. A game that dies now loses them, and the
   // items they made with them.
@@ -72,9 +73,6 @@ class MergeSystem final : public Roz::IInitializeSystem,
   void OnDayCompleted(const DayRef& currentDay);
   // Saves an unfinished day and reports its box use. A completed day is left as it is.
   void OnDayExited(const DayRef& currentDay);
-  // The same while the day goes on: once the tutorial ends, its day is kept as it stands, and a game that
-  // dies resumes it after the tutorial's order.
-  void SaveProgress(const DayRef& currentDay) { OnDayExited(currentDay); }
 
  private:
   using Writes = std::vector<Nakama::PendingWrite>;

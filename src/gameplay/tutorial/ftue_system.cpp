@@ -4,7 +4,6 @@
 #include "frame/startup/game_coordinator.h"
 #include "frame/ui/ui_system.h"
 #include "gameplay/day/merge_analytics_system.h"
-#include "gameplay/day/merge_system.h"
 #include "gameplay/tutorial/ftue_overlay.h"
 #include "kit/backend/nakama_system.h"
 #include "kit/systems/prerequisite_exception.h"
@@ -94,7 +93,6 @@ void FtueSystem::Finish() {
   finishing_.Reset();
   stepAnalytics_.Reset();
   Preferences::Get().SetInt(kFinishedKey, 1);
-  if (const DayRef day = coordinator.mergeSystem->GetDay()) coordinator.mergeSystem->SaveProgress(day);
 }
 
 }  // namespace Vorne::Client

@@ -1,5 +1,9 @@
 #include "platform/backend/pending_writes.h"
 
+#include <charconv>
+#include <cstring>
+#include <set>
+
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
 #include "platform/core/json_reader.h"
@@ -9,20 +13,20 @@ namespace Vorne::Nakama {
 namespace {
 
 constexpr const char* kKindNames[] = {"rpc", "storage", "score"};
-constexpr const char *kWritePrefix = "write-", *kVersionPrefix = "version-";
+constexpr const char *kWritePrefix = "write-", *kVersionPrefix = "version-", *kBatchPrefix = "batch-";
 // Joins the parts of a name; it appears in none of them.
 constexpr char kSeparator = '\x1f';
 
 struct KeptWrite {
   std::string kind, target, key, body, lane, player, server;
   int64_t score = 0, number = 0;
-  std::optional<int64_t> madeAt;
+  std::optional<int64_t> madeAt, batch;
 };
 
 void ReadMembers(const JsonReader& read, KeptWrite& write) {
   read("kind", write.kind)("target", write.target)("key", write.key)("body", write.body);
   read("score", write.score)("lane", write.lane)("player", write.player)("server", write.server);
-  read("made_at", write.madeAt)("number", write.number);
+  read("made_at", write.madeAt)("number", write.number)("batch", write.batch);
 }
 
 struct KeptVersion {
@@ -47,8 +51,19 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 }
 
 std::string WriteKey(uint64_t number) { return kWritePrefix + std::to_string(number); }
+// Put once the file holds every write of the batch, whose first write has that number.
+std::string BatchKey(uint64_t first) { return kBatchPrefix + std::to_string(first); }
 
-std::string TextOf(const PendingWrite& write, uint64_t number) {
+// The number in a batch's key; nothing for another key.
+std::optional<int64_t> BatchNamed(const std::string& key) {
+  if (!key.starts_with(kBatchPrefix)) return std::nullopt;
+  int64_t first = 0;
+  const char* end = key.data() + key.size();
+  const auto [stop, error] = std::from_chars(key.data() + std::strlen(kBatchPrefix), end, first);
+  return error == std::errc() && stop == end ? std::optional(first) : std::nullopt;
+}
+
+std::string TextOf(const PendingWrite& write, uint64_t number, uint64_t batch) {
   return ToJsonText({{"kind", kKindNames[int(write.kind)]},
                      {"target", write.target},
                      {"key", write.key},
@@ -58,7 +73,8 @@ std::string TextOf(const PendingWrite& write, uint64_t number) {
                      {"player", write.player},
                      {"server", write.server},
                      {"made_at", int64_t(write.madeAt)},
-                     {"number", number}});
+                     {"number", number},
+                     {"batch", batch}});
 }
 
 // An earlier version kept every write in one object, in the order added, for nobody in particular. Answers
@@ -142,7 +158,8 @@ void PendingWrites::Load() {
   for (size_t i = 0; i < writes.size(); ++i) {
     if (writes[i].kind == PendingWrite::Kind::Storage && newest[objectOf(writes[i])] != i) continue;
     const uint64_t number = nextNumber_++;
-    records[WriteKey(number)] = TextOf(writes[i], number);
+    // The file written anew holds every batch whole.
+    records[WriteKey(number)] = TextOf(writes[i], number, 0);
     Enter({std::move(writes[i]), number});
   }
   journal_ = std::make_unique<Journal>(
@@ -155,10 +172,13 @@ std::vector<PendingWrite> PendingWrites::ReadJournal() {
   int unreadable = contents.unreadableLines;
   std::vector<KeptWrite> kept;
   std::vector<KeptVersion> versions;
+  std::set<int64_t> wholeBatches;
   if (contents.foreign) unreadable += ReadOlderFile(*contents.foreign, kept, versions);
   for (const auto& [key, value] : contents.records) {
     try {
-      if (key.starts_with(kVersionPrefix))
+      if (const std::optional<int64_t> batch = BatchNamed(key))
+        wholeBatches.insert(*batch);
+      else if (key.starts_with(kVersionPrefix))
         versions.push_back(JsonReader::Parse<KeptVersion>(value));
       else if (key.starts_with(kWritePrefix))
         kept.push_back(JsonReader::Parse<KeptWrite>(value));
@@ -173,12 +193,22 @@ std::vector<PendingWrite> PendingWrites::ReadJournal() {
 
   std::ranges::stable_sort(kept, {}, &KeptWrite::number);
   std::vector<PendingWrite> writes;
+  // In a file that reads whole, a batch without its record is one that a kill cut short as it was written.
+  // A spoilt file may have lost the record of a batch that went out, and keeps whatever can be read.
+  const bool readsWhole = unreadable == 0;
+  int cutShort = 0;
   for (KeptWrite& write : kept) {
-    if (auto known = WriteOf(std::move(write)))
+    if (readsWhole && write.batch.value_or(0) != 0 && !wholeBatches.contains(*write.batch))
+      ++cutShort;
+    else if (auto known = WriteOf(std::move(write)))
       writes.push_back(std::move(*known));
     else
       ++unreadable;
   }
+  if (cutShort > 0 && client_->Logger)
+    client_->Logger->WarnFormat(
+        "A run ended while keeping {0} writes together, before any of them went out; they are dropped.",
+        fmt::make_format_args(cutShort));
   if (unreadable == 0) return writes;
   const std::string copy = Journal::SetAside(path_);
   if (client_->Logger)
@@ -198,9 +228,16 @@ PendingWrites::Entry& PendingWrites::Enter(Entry entry) {
 
 void PendingWrites::Keep(Entry& entry) {
   if (journal_)
-    entry.keptAs = journal_->Put(WriteKey(entry.number), [write = entry.write, number = entry.number] {
-      return TextOf(write, number);
-    });
+    entry.keptAs =
+        journal_->Put(WriteKey(entry.number), [write = entry.write, number = entry.number,
+                                               batch = entry.batch] { return TextOf(write, number, batch); });
+}
+
+void PendingWrites::Release(uint64_t batch) {
+  const auto found = batches_.find(batch);
+  if (found == batches_.end() || --found->second > 0) return;
+  if (journal_) journal_->Drop(BatchKey(batch));
+  batches_.erase(found);
 }
 
 void PendingWrites::DateOnServer(Entry& entry) {
@@ -297,7 +334,9 @@ void PendingWrites::Start(std::function<SessionRef()> session) {
 std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writes) {
   std::vector<Task<std::string>> outcomes;
   std::vector<std::string> added;
+  std::vector<Entry> replaced;
   const uint64_t first = nextNumber_;
+  const bool together = writes.size() > 1 && journal_;
   const std::string player = Player();
   for (PendingWrite& write : writes) {
     if (write.player.empty()) write.player = player;
@@ -312,16 +351,16 @@ std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writ
       auto entry = entries.begin() + std::min<ptrdiff_t>(lane->second.attempting ? 1 : 0, entries.size());
       while (entry != entries.end())
         if (IsSameObject(entry->write, write)) {
-          auto replaced = outcomes_.extract(entry->number);
-          if (!replaced.empty())
-            for (auto& outcome : replaced.mapped()) outcomes_[number].push_back(std::move(outcome));
-          if (journal_) journal_->Drop(WriteKey(entry->number));
+          auto waiting = outcomes_.extract(entry->number);
+          if (!waiting.empty())
+            for (auto& outcome : waiting.mapped()) outcomes_[number].push_back(std::move(outcome));
+          replaced.push_back(std::move(*entry));
           entry = entries.erase(entry);
         } else {
           ++entry;
         }
     }
-    Keep(Enter({std::move(write), number, 0, Clock::Get().Seconds()}));
+    Keep(Enter({std::move(write), number, 0, Clock::Get().Seconds(), together ? first : 0}));
     if (std::ranges::find(added, id) == added.end()) added.push_back(id);
   }
   // The journal's thread may write the batch in more than one go. None of it goes out before all of it is
@@ -333,7 +372,18 @@ std::vector<Task<std::string>> PendingWrites::Add(std::vector<PendingWrite> writ
   };
   uint64_t batchKept = 0;
   batch([&](const Entry& entry) { batchKept = std::max(batchKept, entry.keptAs); });
+  // The file holds the whole batch once it holds its record, which the next start looks for.
+  if (together) {
+    batchKept = journal_->Put(BatchKey(first), [] { return "{}"; });
+    batch([&](const Entry&) { ++batches_[first]; });
+  }
   batch([&](Entry& entry) { entry.keptAs = batchKept; });
+  // Only now do the writes that the batch replaces leave the file, so that a kill which cuts the batch short
+  // leaves them in place.
+  for (const Entry& entry : replaced) {
+    if (journal_) journal_->Drop(WriteKey(entry.number));
+    if (entry.batch != first) Release(entry.batch);
+  }
   for (const std::string& id : added) {
     Lane& lane = lanes_[id];
     if (session_ && IsTheSessions(lane) && !lane.sending) Send(id);
@@ -495,6 +545,7 @@ void PendingWrites::Settle(const std::string& id, std::optional<std::string> rep
   const Entry entry = std::move(lane.entries.front());
   lane.entries.pop_front();
   if (journal_) journal_->Drop(WriteKey(entry.number));
+  Release(entry.batch);
   if (reply) Landed.Raise(entry.write, *reply);
   auto outcome = outcomes_.extract(entry.number);
   if (outcome.empty()) return;

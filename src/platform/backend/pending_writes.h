@@ -10,6 +10,10 @@
 // the log. A newer write of a storage object takes the place of one still waiting, since only the newest
 // need land.
 //
+// The writes added in one step are a batch, such as an order's grant and the save that shows it delivered:
+// none of them goes out before the file holds them all, and a batch that a kill left in the file only in part
+// is dropped at the next start, as none of it can have gone out.
+//
 // Each write and each known version belongs to one player on one server, and is sent only in that player's
 // session there; the others wait in the profile meanwhile.
 //
@@ -111,6 +115,8 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
     // When it was added on the device's monotonic clock, for one added in this run before the server's
     // clock was known.
     std::optional<double> madeSeconds = std::nullopt;
+    // The number of the first write of its batch, for one added together with others; 0 otherwise.
+    uint64_t batch = 0;
   };
   // A storage object of one player on one server.
   struct StoredObject {
@@ -133,6 +139,8 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   std::vector<PendingWrite> ReadJournal();
   Entry& Enter(Entry entry);
   void Keep(Entry& entry);
+  // A member of that batch has left the journal; the last one takes the batch's record with it.
+  void Release(uint64_t batch);
   // Dates a write on the server's clock, once this run knows it.
   void DateOnServer(Entry& entry);
   // Ends once the file holds that change of the journal's, or cannot be written.
@@ -161,6 +169,8 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
   std::map<std::string, Lane> lanes_;
   std::map<StoredObject, std::string> versions_;
   std::map<uint64_t, std::vector<TaskCompletionSource<std::string>>> outcomes_;
+  // By the number of a batch's first write: how many of its writes the journal still holds.
+  std::map<uint64_t, int> batches_;
   uint64_t nextNumber_ = 1;
   std::unique_ptr<Journal> journal_;
   bool toldCannotKeep_ = false;

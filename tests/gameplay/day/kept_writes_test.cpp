@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "frame/startup/constants.h"
@@ -42,14 +43,15 @@ class KeptWrites : public DayFixture {
     Resume(MakeDay(number, std::vector(count, Ids{kRoll}), Ids(count, kRoll)));
   }
 
-  // Kept in the profile as an earlier run would have left them, for the player whom `session` names.
+  // Kept in the profile as an earlier run would have left them, each added on its own, for the player whom
+  // `session` names.
   void LeaveBehind(std::vector<PendingWrite> writes, const Nakama::SessionRef& session) {
     PendingWrites kept(game.Api().shared_from_this(), JournalPath());
     for (PendingWrite& write : writes) {
       write.player = session->UserId();
       write.server = game.Api().Server();
+      kept.Add(std::move(write));
     }
-    kept.Add(std::move(writes));
   }
 
   static PendingWrite Grant(int coins, const std::string& key) {
@@ -73,6 +75,20 @@ class KeptWrites : public DayFixture {
     game.transport->hook = [](const Nakama::HttpRequest& request) {
       return InProcessTransport::Fault{.refuse = request.target.find(kGrant) != std::string::npos};
     };
+  }
+
+  // The journal as a kill leaves it when its thread has written only the lines before the first that holds
+  // `text`, or, `keepingIt`, up to that one.
+  void CutTheJournal(const std::string& text, bool keepingIt) {
+    std::istringstream lines(ReadFile(JournalPath()).value_or(""));
+    std::string cut;
+    for (std::string line; std::getline(lines, line);) {
+      const bool found = line.find(text) != std::string::npos;
+      if (found && !keepingIt) return WriteFileAtomically(JournalPath(), cut);
+      cut += line + "\n";
+      if (found) return WriteFileAtomically(JournalPath(), cut);
+    }
+    FAIL() << "the journal holds no " << text;
   }
 
   void ClearTheNotice() {
@@ -399,6 +415,54 @@ TEST_F(KeptWrites, AnOfflineDayKeepsOnlyItsNewestSaveAndPlayWaitsForNoOlderOne) 
   EXPECT_EQ(saved, 1u);
   EXPECT_EQ(StoredDay()->salesMade, 999);
   EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+}
+
+// The game is killed while the journal's thread writes what a delivery added, and the backend is away. Its
+// next start never stands before an order that the backend pays for: where the file lost the save that went
+// with the grant, the grant goes too, and the order is played and paid again under its key; where the file
+// holds the last order's batch and nothing of the completion, the day completes as it starts.
+TEST_F(KeptWrites, AKillWhileADeliveryIsKeptLeavesNoOrderPaidThatTheDayStandsBefore) {
+  const struct {
+    const char* name;
+    size_t orders;
+    // Where the file ends.
+    std::string text;
+    bool keepingIt;
+  } cases[] = {{"the grant alone", 2, R"(-order-1\")", true},
+               {"the last order's writes", 1, R"(\"isCompleted\":true)", false}};
+  int day = 3;
+  for (const auto& [name, orders, text, keepingIt] : cases) {
+    SCOPED_TRACE(name);
+    game.StartEngine();
+    ResumeWithReadyOrders(orders, day += 10);
+    const int64_t coins = StoredWallet("coins"), stars = StoredWallet("stars");
+    game.transport->reachable = false;
+    player.DeliverOrder();
+    game.Wait(0.5);
+    game.StopEngine();
+    CutTheJournal(text, keepingIt);
+    game.transport->reachable = true;
+
+    game.Launch();
+    game.WaitForScreen(ScreenType::MainMenuScreen);
+    game.PlayDay();
+    game.Wait(1);
+    const int64_t screenBefore = player.tally.coinsEarned;
+    if (orders == 1) {
+      EXPECT_TRUE(game.Find("DayCompletedPopup")) << "the day delivered in full completes";
+    } else {
+      EXPECT_EQ(Sight().orderNumber, 1) << "the day stands before the order whose save was lost";
+      EXPECT_EQ(StoredWallet("coins"), coins) << "and its grant was not paid";
+      player.CompleteDay();
+    }
+    game.Wait(PendingWrites::kLongestPauseSeconds + 1);
+    EXPECT_EQ(StoredWallet("coins"),
+              coins + (orders == 1 ? kPrize : player.tally.coinsEarned - screenBefore));
+    EXPECT_EQ(StoredWallet("stars"), stars + 1);
+    EXPECT_TRUE(StoredDay()->isCompleted);
+    EXPECT_EQ(StoredScore(), day + 1);
+    game.StopEngine();
+  }
 }
 
 // Orders delivered while the grants are refused add to every lane, and none of them cuts a pause short.

@@ -34,35 +34,33 @@ class Tutorial : public DayFixture {
     return reports;
   }
 
-  // Plays the tutorial up to its order's delivery, and leaves the game as soon as the backend has paid it,
-  // before the tutorial ends. Then plays through the day from the start that follows.
-  void LeaveAfterEachPaymentThenPlayTheDay(const std::function<void()>& leave, bool losesReply) {
-    constexpr int kLeaves = 4;
+  // Plays the tutorial up to its order's delivery, leaves the game before the tutorial ends, and comes back:
+  // the tutorial is over, and the day goes on from its second order. Then plays the day through.
+  void LeaveAsItsOrderIsPaidThenPlayTheDay(const std::function<void()>& leave) {
     game.LaunchToFirstDay();
-    for (int round = 0; round < kLeaves; ++round) {
-      SCOPED_TRACE(round);
-      player.MakeOrderReady();
-      const size_t grants = game.transport->Requests(kGrant).size();
-      if (losesReply) game.transport->Inject(kGrant, {.loseReply = true});
-      game.Tap("OrderUI/Send");
-      game.WaitUntil([&] { return game.transport->Requests(kGrant).size() > grants; }, "the grant");
-      ASSERT_FALSE(game.Coordinator().FtueSystem()->IsFtueFinished());
-      leave();
-      game.WaitForScreen(ScreenType::GameplayScreen);
-    }
+    player.MakeOrderReady();
+    const int prize = Sight().prize;
+    game.Tap("OrderUI/Send");
+    ASSERT_FALSE(game.Coordinator().FtueSystem()->IsFtueFinished());
+    leave();
+    game.WaitForScreen(ScreenType::GameplayScreen);
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("FtueOverlay")) << "the tutorial is not played again";
+    EXPECT_EQ(Sight().orderNumber, 2);
+    EXPECT_EQ(Preferences::Get().GetInt("ftue_finished"), 1);
+    EXPECT_EQ(std::ranges::count(Reports(), "tutorialCompleted ftue_v1"), 1);
+
     Player finisher{game};
-    finisher.FinishTutorial();
     finisher.CompleteDay();
     game.Wait(Nakama::PendingWrites::kLongestPauseSeconds + 1);
-    EXPECT_EQ(StoredWallet("coins"), 100 + finisher.tally.coinsEarned - finisher.tally.coinsSpent);
-
+    EXPECT_EQ(StoredWallet("coins"), 100 + prize + finisher.tally.coinsEarned) << "order 1 is paid once";
     std::set<std::string> tutorialKeys;
     const std::regex key(R"(day-[0-9a-f-]+-order-1\b)");
     for (const auto& request : game.transport->Requests(kGrant))
       for (std::sregex_iterator found(request.body.begin(), request.body.end(), key), end; found != end;
            ++found)
         tutorialKeys.insert(found->str());
-    EXPECT_EQ(tutorialKeys.size(), 1u) << "every start of the day pays its first order under one key";
+    EXPECT_EQ(tutorialKeys.size(), 1u) << "the first order is paid under one key";
   }
 
   static constexpr const char* kGrant = "GrantAsync";
@@ -135,17 +133,21 @@ TEST_F(Tutorial, StartsOverAfterAQuitOnTheDayAsItWasMade) {
   EXPECT_EQ(game.Coordinator().mergeSystem->GetDay()->id, id);
 }
 
-TEST_F(Tutorial, PaysItsOrderOnceThoughKilledAfterEachPayment) {
-  LeaveAfterEachPaymentThenPlayTheDay(
-      [&] {
-        game.StopEngine();
-        game.Launch();
-      },
-      true);
+// Killed as soon as the journal holds the order's grant, before it goes out.
+TEST_F(Tutorial, IsOverOnceItsOrderIsPaidThoughKilledAsItsGrantIsKept) {
+  LeaveAsItsOrderIsPaidThenPlayTheDay([&] {
+    game.StopEngine();
+    game.Launch();
+  });
 }
 
-TEST_F(Tutorial, PaysItsOrderOnceThoughQuitAfterEachPayment) {
-  LeaveAfterEachPaymentThenPlayTheDay([&] { game.Restart(); }, false);
+// Quit once the backend has applied the grant, whose reply is lost.
+TEST_F(Tutorial, IsOverOnceItsOrderIsPaidThoughQuitAsTheBackendPaysIt) {
+  game.transport->Inject(kGrant, {.loseReply = true});
+  LeaveAsItsOrderIsPaidThenPlayTheDay([&] {
+    game.WaitUntil([&] { return !game.transport->Requests(kGrant).empty(); }, "the grant");
+    game.Restart();
+  });
 }
 
 // The day was saved past the tutorial's order, here as by another device of the same player.
