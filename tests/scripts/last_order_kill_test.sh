@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A new player's game, slowed down on one core beside a busy loop, is killed as soon as its journal holds the
 # grant of the day's last order. The next start delivers that order no more: the day completes once, and the
 # referee finds nothing amiss.
