@@ -46,12 +46,14 @@ void KeyValueFile::Apply(const std::vector<std::pair<std::string, std::optional<
 }
 
 // A full disk must not stop the game: the values stay in memory.
-void KeyValueFile::Save() const {
-  try {
-    WriteFileAtomically(path_, ToJsonText(Json(values_)));
-  } catch (const std::exception& error) {
-    Log::Error(error.what());
-  }
+void KeyValueFile::Save() {
+  writer_.Post([path = path_, text = ToJsonText(Json(values_))] {
+    try {
+      WriteFileAtomically(path, text);
+    } catch (const std::exception& error) {
+      Log::Error(error.what());
+    }
+  });
 }
 
 }  // namespace Vorne

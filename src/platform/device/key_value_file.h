@@ -6,10 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/worker_thread.h"
+
 namespace Vorne {
 
-// Texts by key in one owner-only JSON file, rewritten atomically at every change. A damaged file is set
-// aside as "<path>.damaged" and reported.
+// Texts by key in one owner-only JSON file, rewritten atomically at every change. A thread of its own writes
+// the file, so that no change waits for the disk; what is set is answered at once all the same, and
+// destroying the file finishes the writing. A damaged file is set aside as "<path>.damaged" and reported.
 class KeyValueFile {
  public:
   explicit KeyValueFile(std::string path);
@@ -22,10 +25,11 @@ class KeyValueFile {
   void Apply(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
 
  private:
-  void Save() const;
+  void Save();
 
   std::string path_;
   std::map<std::string, std::string> values_;
+  WorkerThread writer_;
 };
 
 }  // namespace Vorne

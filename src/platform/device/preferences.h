@@ -6,7 +6,8 @@
 
 namespace Vorne {
 
-// Plain settings kept on the device. Every change is on disk when its call returns.
+// Plain settings kept on the device. Each change is written away from the frame, and is on the disk once the
+// preferences are destroyed.
 class Preferences final : public Ambient<Preferences> {
  public:
   explicit Preferences(std::string path) : file_(std::move(path)) {}
