@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -198,6 +199,59 @@ TEST_F(KeptWrites, ASpoiltJournalOnAFullDiskIsGivenUpOnlyOnceANewOneHoldsItsWrit
   ASSERT_EQ(SpoiltFiles().size(), 1u);
   EXPECT_EQ(ReadFile(SpoiltFiles().front()), cut);
   EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+}
+
+// A folder stands in the journal's place, as none of the journal's own files do: it is moved aside, and the
+// journal written anew keeps the grants that were refused through a kill. The next start lands them with no
+// tap, and the player is told of nothing.
+TEST_F(KeptWrites, AFolderInTheJournalsPlaceIsSetAsideAndTheWritesKeptAnew) {
+  std::filesystem::create_directories(JournalPath() + "/inside");
+  RefuseGrants();
+  ResumeWithReadyOrders(4);
+  for (int order = 1; order <= 2; ++order) {
+    player.DeliverOrder();
+    game.Wait(1);
+  }
+  EXPECT_EQ(StoredWallet("coins"), 100);
+  game.StopEngine();
+  game.transport->hook = nullptr;
+
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.Wait(2);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+  ASSERT_EQ(SpoiltFiles().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(SpoiltFiles().front() + "/inside"));
+  EXPECT_TRUE(game.log.Contains("is no file that can be read"));
+  EXPECT_FALSE(game.Shows(kNoRoom));
+}
+
+// Where the journal cannot be written in the folder's place either, the player is told as on a full disk.
+TEST_F(KeptWrites, AFolderInTheJournalsPlaceWhereNoJournalCanBeWrittenIsToldAsAFullDisk) {
+  std::filesystem::create_directories(JournalPath() + "/inside");
+  std::filesystem::create_directories(JournalPath() + ".new/full");
+  game.LaunchToMenu();
+  EXPECT_TRUE(game.Shows(kNoRoom));
+  EXPECT_FALSE(std::filesystem::exists(JournalPath()));
+}
+
+// Each start finds the journal spoilt anew, by a line that it cannot read: only the newest copies are kept.
+TEST_F(KeptWrites, OnlyTheNewestSpoiltCopiesAreKept) {
+  game.LaunchToMenu();
+  for (int start = 1; start <= 12; ++start) {
+    game.StopEngine();
+    std::ofstream(JournalPath(), std::ios::app) << "spoilt at start " << start << "\n";
+    game.LaunchToMenu();
+  }
+  std::vector<std::string> kept;
+  for (const std::string& spoilt : SpoiltFiles()) {
+    const std::string text = ReadFile(spoilt).value_or("");
+    kept.push_back(text.substr(text.rfind("spoilt at start")));
+  }
+  std::ranges::sort(kept);
+  EXPECT_EQ(kept, (std::vector<std::string>{"spoilt at start 10\n", "spoilt at start 11\n",
+                                            "spoilt at start 12\n"}));
 }
 
 TEST_F(KeptWrites, TheWritesThatAnEarlierVersionKeptLandForTheFirstPlayerToSignIn) {
