@@ -1,5 +1,6 @@
 #include "platform/core/worker_thread.h"
 
+#include <future>
 #include <utility>
 
 namespace Vorne {
@@ -34,6 +35,12 @@ Task<> WorkerThread::Run(std::function<void()> job) {
     }
   });
   return done.GetTask();
+}
+
+void WorkerThread::Finish() {
+  std::promise<void> done;
+  Post([&done] { done.set_value(); });
+  done.get_future().wait();
 }
 
 void WorkerThread::Loop() {

@@ -23,6 +23,8 @@ class WorkerThread {
   void Post(std::function<void()> job);
   // Ends on the main thread once the job is done, and fails with what it threw. Only while a scheduler runs.
   Task<> Run(std::function<void()> job);
+  // Blocks until every job given so far is done. Not on the worker's own thread.
+  void Finish();
 
  private:
   void Loop();

@@ -10,12 +10,17 @@
 
 namespace Vorne {
 
-// Texts by key in one owner-only JSON file, rewritten atomically at every change. A thread of its own writes
-// the file, so that no change waits for the disk; what is set is answered at once all the same, and
-// destroying the file finishes the writing. A damaged file is set aside as "<path>.damaged" and reported.
+// Texts by key in one owner-only JSON file, rewritten atomically at every change. A damaged file is set
+// aside as "<path>.damaged" and reported.
 class KeyValueFile {
  public:
-  explicit KeyValueFile(std::string path);
+  // With a writer, the file is written on the writer's thread, so that no change waits for the disk; what is
+  // set is answered at once all the same, and destroying the file finishes the writing. Without one, it is
+  // written before the change returns.
+  explicit KeyValueFile(std::string path, WorkerThread* writer = nullptr);
+  ~KeyValueFile();
+  KeyValueFile(const KeyValueFile&) = delete;
+  KeyValueFile& operator=(const KeyValueFile&) = delete;
 
   std::optional<std::string> Find(const std::string& key) const;
   const std::map<std::string, std::string>& Values() const { return values_; }
@@ -29,7 +34,7 @@ class KeyValueFile {
 
   std::string path_;
   std::map<std::string, std::string> values_;
-  WorkerThread writer_;
+  WorkerThread* writer_;
 };
 
 }  // namespace Vorne

@@ -24,6 +24,9 @@ class Profile final : public Ambient<Profile> {
   // Ends once the device id is on the disk, so that no account is made for an id that a kill could lose. A
   // write that failed is tried again, and the task fails when that fails too.
   Task<> DeviceIdKept();
+  // Writes the profile's files away from the frame. It outlives whatever writes through it, and finishes
+  // their writes as the profile closes.
+  WorkerThread& Writer() { return writer_; }
 
  private:
   // On the writer's thread.

@@ -525,14 +525,15 @@ TEST(KeptSession, IsWrittenAwayFromTheFrame) {
   EXPECT_NE((disk.Written(0) + ReadFile(secrets).value_or("")).find(token), std::string::npos);
 }
 
-// A new player's device id and preferences go to a disk that stalls: the frame goes on, the sign-in waits
-// until the id is on the disk, and what a touch set is on the disk once the game has closed.
+// A new player's preferences and device id go to a disk that stalls, a file at a time: the frame goes on, the
+// sign-in waits until the id is on the disk, and what a touch then sets is on the disk once the game has
+// closed.
 TEST(KeptDeviceState, IsWrittenAwayFromTheFrameAndTheIdBeforeTheSignIn) {
   const TempDirectory profile;
   GameHarness game{{.profileDirectory = profile.Path()}};
   const std::string deviceId = game.profile.PathOf("device_id"),
                     preferences = game.profile.PathOf("preferences.json");
-  StalledDisk disk({deviceId + ".new", preferences + ".new"});
+  StalledDisk disk({preferences + ".new", deviceId + ".new"});
   std::vector<std::string> signedInUnkept;
   int signIns = 0;
   game.transport->hook = [&](const Nakama::HttpRequest& request) {
@@ -547,14 +548,14 @@ TEST(KeptDeviceState, IsWrittenAwayFromTheFrameAndTheIdBeforeTheSignIn) {
   Preferences::Get().SetInt(FtueSystem::kFinishedKey, 1);
   game.Launch();
   game.Wait(3);
+  disk.GoOn();
+  game.Wait(3);
   EXPECT_EQ(signIns, 0) << "signed in before the device id was on the disk";
   disk.GoOn();
+  EXPECT_FALSE(disk.Stalled());
   game.WaitForScreen(ScreenType::MainMenuScreen);
   game.OpenPage(PanelType::SettingsPanel);
   game.Tap("SettingsPanel/Sound");
-  game.Wait(1);
-  disk.GoOn();
-  EXPECT_FALSE(disk.Stalled());
 
   game.StopEngine();
   EXPECT_EQ(signedInUnkept, std::vector<std::string>{});
