@@ -37,7 +37,7 @@ void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<d
 struct Engine::Modules {
   explicit Modules(const Def& def)
       : random(def.seed),
-        preferences(Profile::Get().PathOf("preferences.json")),
+        preferences(Profile::Get().PathOf("preferences.json"), Profile::Get().Writer()),
         secrets(Profile::Get().PathOf("secrets.json"), def.keyringService),
         window(def.window ? std::make_unique<Window>(*def.window) : nullptr),
         renderer(window ? std::make_unique<Renderer>(def.forceMultisampling) : nullptr),

@@ -2,7 +2,8 @@
 # Grants left unsent (refused by a proxy, then a kill) are kept in a journal on a 2-MB disk, which is then
 # spoilt: its last line cut, or a copy of a record cut one character short put after it. The first is read on
 # the full disk and the game killed again. Once there is room, every grant that the spoilt journal still held
-# whole lands, and the referee finds nothing amiss.
+# whole lands, and the referee finds nothing amiss. So do the grants left unsent where a folder stood in the
+# journal's place at the start. Twelve starts on a journal spoilt anew leave only the newest three copies.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/backend.sh"
 
@@ -25,9 +26,13 @@ play() {
 }
 
 start
-cut=$disk/cut copied=$disk/copied
+cut=$disk/cut copied=$disk/copied folder=$disk/folder
 leave_refused_grants "$cut"
 leave_refused_grants "$copied"
+mkdir -p "$folder/pending_writes.json/inside"
+leave_refused_grants "$folder"
+folder_keys=$(grant_keys "$folder")
+[[ -n $folder_keys ]] || fail "no grant is kept in the folder's place"
 
 journal=$cut/pending_writes.json
 head -c -5 "$journal" >"$work/spoilt" && cat "$work/spoilt" >"$journal"
@@ -47,9 +52,17 @@ printf '%s\n' "${record%?}" >>"$journal"
 
 play "$cut"
 play "$copied"
+play "$folder"
+for start in {1..12}; do
+  echo "spoilt at start $start" >>"$cut/pending_writes.json"
+  play "$cut"
+done
+spoilt=("$cut"/pending_writes.spoilt-*)
+((${#spoilt[@]} <= 3)) || fail "${#spoilt[@]} spoilt copies are kept"
+grep -qx 'spoilt at start 12' "${spoilt[@]}" || fail "the newest spoilt copy is not kept"
 kill_backend
-for key in $cut_keys $copied_keys; do
+for key in $cut_keys $copied_keys $folder_keys; do
   (($(sqlite3 -readonly "$data/backend.sqlite" "SELECT count(*) FROM applied_keys WHERE key = '$key'") == 1)) ||
     fail "the kept grant $key did not land"
 done
-echo "$(wc -w <<<"$cut_keys $copied_keys") kept grants landed"
+echo "$(wc -w <<<"$cut_keys $copied_keys $folder_keys") kept grants landed"

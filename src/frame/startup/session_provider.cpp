@@ -4,6 +4,7 @@
 #include "platform/backend/api_error.h"
 #include "platform/backend/client.h"
 #include "platform/core/clock.h"
+#include "platform/device/profile.h"
 #include "platform/device/protected_storage.h"
 namespace Vorne::Client {
 
@@ -35,6 +36,7 @@ Task<Nakama::SessionRef> RestoreOrSignIn(Nakama::Client& client, std::string dev
     if (co_await IsHonoured(client, stored)) co_return stored;
   }
 
+  co_await Profile::Get().DeviceIdKept();
   co_return co_await client.AuthenticateDeviceAsync(deviceId);
 }
 

@@ -169,6 +169,17 @@ void PendingWrites::Load() {
 
 std::vector<PendingWrite> PendingWrites::ReadJournal() {
   const Journal::Contents contents = Journal::Read(path_);
+  if (contents.unreadable) {
+    const std::string aside = Journal::SetAside(path_);
+    if (client_->Logger)
+      client_->Logger->ErrorFormat(aside.empty()
+                                       ? "The pending writes cannot be read: {0} is no file that can "
+                                         "be read, and cannot be moved aside."
+                                       : "The pending writes cannot be read: {0} is no file that can "
+                                         "be read. What stood there is kept as {1}.",
+                                   fmt::make_format_args(path_, aside));
+    return {};
+  }
   int unreadable = contents.unreadableLines;
   std::vector<KeptWrite> kept;
   std::vector<KeptVersion> versions;

@@ -135,7 +135,7 @@ class PendingWrites : public std::enable_shared_from_this<PendingWrites> {
 
   void Load();
   // Answers the writes that could be read, and takes up the versions; what could not be read is logged and
-  // a copy of the file set aside.
+  // a copy of the file set aside, as is whatever stands in the file's place that cannot be read as one.
   std::vector<PendingWrite> ReadJournal();
   Entry& Enter(Entry entry);
   void Keep(Entry& entry);

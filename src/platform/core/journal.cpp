@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
@@ -57,16 +61,80 @@ bool ReadLine(std::string_view line, Journal::Records& records) {
   return false;
 }
 
-// Beside the file, and taken by nothing else: "pending_writes.spoilt-1800000000.json".
-std::string SpoiltName(const std::string& path) {
-  const std::filesystem::path file(path);
-  const auto seconds = int64_t(Clock::IsRunning() ? Clock::Get().UnixSeconds() : 0);
-  for (int attempt = 1;; ++attempt) {
-    std::string name = file.stem().string() + ".spoilt-" + std::to_string(seconds);
-    if (attempt > 1) name += "-" + std::to_string(attempt);
-    const std::filesystem::path spoilt = file.parent_path() / (name + file.extension().string());
-    if (!std::filesystem::exists(spoilt)) return spoilt.string();
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+// "pending_writes.spoilt-1800000000.json", or "-2.json" and on for the second and later of one second.
+struct SpoiltCopy {
+  std::filesystem::path path;
+  int64_t seconds = 0;
+  int nth = 1;
+};
+
+// Those beside the file, the newest first. One whose name tells no time counts as the oldest.
+std::vector<SpoiltCopy> SpoiltCopies(const std::filesystem::path& file) {
+  const std::string prefix = file.stem().string() + ".spoilt-", extension = file.extension().string();
+  std::vector<SpoiltCopy> copies;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    SpoiltCopy& copy = copies.emplace_back(SpoiltCopy{entry.path()});
+    std::string_view stamp = std::string_view(name).substr(prefix.size());
+    if (stamp.ends_with(extension)) stamp.remove_suffix(extension.size());
+    const char* end = stamp.data() + stamp.size();
+    const auto [rest, failed] = std::from_chars(stamp.data(), end, copy.seconds);
+    if (failed == std::errc() && rest != end && *rest == '-') std::from_chars(rest + 1, end, copy.nth);
   }
+  std::ranges::sort(copies, std::ranges::greater{},
+                    [](const SpoiltCopy& copy) { return std::pair(copy.seconds, copy.nth); });
+  return copies;
+}
+
+// Beside the file, taken by nothing else, and after every copy of the same second.
+std::filesystem::path SpoiltName(const std::filesystem::path& file, const std::vector<SpoiltCopy>& copies) {
+  const auto seconds = int64_t(Clock::IsRunning() ? Clock::Get().UnixSeconds() : 0);
+  int nth = 1;
+  for (const SpoiltCopy& copy : copies)
+    if (copy.seconds == seconds) nth = std::max(nth, copy.nth + 1);
+  for (;; ++nth) {
+    std::string name = file.stem().string() + ".spoilt-" + std::to_string(seconds);
+    if (nth > 1) name += "-" + std::to_string(nth);
+    const std::filesystem::path spoilt = FolderOf(file) / (name + file.extension().string());
+    if (!std::filesystem::exists(std::filesystem::symlink_status(spoilt))) return spoilt;
+  }
+}
+
+// A second name for the same file takes no room, so it can be made on a full disk too, and so can a new name
+// for what is not a file. A file itself stays where the next start reads it until a journal writes it anew.
+bool MakeSpoiltCopy(const std::filesystem::path& file, const std::filesystem::path& spoilt) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    std::filesystem::rename(file, spoilt, error);
+    return !error;
+  }
+  std::filesystem::create_hard_link(file, spoilt, error);
+  if (!error) return true;
+  std::filesystem::copy_file(file, spoilt, error);
+  if (!error) return true;
+  // A copy cut short by a full disk would take the room that a journal needs.
+  std::filesystem::remove(spoilt, error);
+  return false;
+}
+
+// A copy keeps the blocks of a file that the journal has since written anew, so that they would pile up on a
+// small disk.
+void KeepNewest(const std::vector<SpoiltCopy>& copies, const std::filesystem::path& kept) {
+  size_t left = Journal::kMostSpoiltCopies - 1;
+  std::error_code error;
+  for (const SpoiltCopy& copy : copies)
+    if (copy.path == kept)
+      continue;
+    else if (left > 0)
+      --left;
+    else
+      std::filesystem::remove_all(copy.path, error);
 }
 
 // The changes of every journal that have yet to be tried, the first writing of each file among them.
@@ -108,8 +176,16 @@ bool WriteAll(int file, std::string_view text) {
 
 Journal::Contents Journal::Read(const std::string& path) {
   Contents contents;
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) return contents;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return contents;
+  // Anything but a file is not opened: a pipe would hold up the start.
+  const std::optional<std::string> text =
+      std::filesystem::is_regular_file(status) ? ReadFile(path) : std::nullopt;
+  if (!text) {
+    contents.unreadable = true;
+    return contents;
+  }
 
   std::string_view rest = *text;
   bool headed = false;
@@ -133,21 +209,16 @@ Journal::Contents Journal::Read(const std::string& path) {
   return contents;
 }
 
-// A second name for the same file takes no room, so it can be made on a full disk too. The file itself stays
-// where the next start reads it until a journal writes it anew.
 std::string Journal::SetAside(const std::string& path) {
   const std::filesystem::path file(path);
-  const std::string prefix = file.stem().string() + ".spoilt-";
+  const std::vector<SpoiltCopy> copies = SpoiltCopies(file);
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error))
-    if (entry.path().filename().string().starts_with(prefix) &&
-        std::filesystem::equivalent(entry.path(), file, error))
-      return entry.path().string();
-  const std::string spoilt = SpoiltName(path);
-  std::filesystem::create_hard_link(path, spoilt, error);
-  if (!error) return spoilt;
-  std::filesystem::copy_file(path, spoilt, error);
-  return error ? "" : spoilt;
+  const auto same = std::ranges::find_if(
+      copies, [&](const SpoiltCopy& copy) { return std::filesystem::equivalent(copy.path, file, error); });
+  const std::filesystem::path spoilt = same != copies.end() ? same->path : SpoiltName(file, copies);
+  if (same == copies.end() && !MakeSpoiltCopy(file, spoilt)) return "";
+  KeepNewest(copies, spoilt);
+  return spoilt.string();
 }
 
 Journal::Journal(std::string path, Records records, std::function<void(bool kept)> onKeeping,

@@ -34,14 +34,20 @@ class Journal {
     // The whole text, when not one line of it is the journal's: a file of another format, or one that is
     // spoilt throughout.
     std::optional<std::string> foreign;
+    // Something stands at the path that cannot be read as a file: a folder, say.
+    bool unreadable = false;
   };
+
+  // Spoilt copies beyond this many, the oldest first, are removed as another is set aside.
+  static constexpr size_t kMostSpoiltCopies = 3;
 
   // What the file at `path` holds; nothing when there is none. Every line that can be read counts. A value
   // may have been cut short, and is for the caller to check as it reads it.
   static Contents Read(const std::string& path);
-  // Keeps the file as it is under a name beside it that says it is spoilt, with the time in it, and answers
-  // that name; empty when it cannot. The file stays in place, so that what it holds is lost to no later start
-  // until a journal has written it anew.
+  // Keeps what stands at `path` as it is under a name beside it that says it is spoilt, with the time in it,
+  // and answers that name; empty when it cannot. A file stays in place, so that what it holds is lost to no
+  // later start until a journal has written it anew; anything else, which no start can read, is moved, so
+  // that a journal can be written there.
   static std::string SetAside(const std::string& path);
 
   // Writes the file at `path` anew from `records`, and keeps each change from now on. `onKeeping(false)` is

@@ -8,7 +8,7 @@
 
 namespace Vorne {
 
-KeyValueFile::KeyValueFile(std::string path) : path_(std::move(path)) {
+KeyValueFile::KeyValueFile(std::string path, WorkerThread* writer) : path_(std::move(path)), writer_(writer) {
   const auto text = ReadFile(path_);
   if (!text) return;
   try {
@@ -18,6 +18,10 @@ KeyValueFile::KeyValueFile(std::string path) : path_(std::move(path)) {
     std::rename(path_.c_str(), aside.c_str());
     Log::Error(path_ + " is damaged; it was set aside as " + aside);
   }
+}
+
+KeyValueFile::~KeyValueFile() {
+  if (writer_) writer_->Finish();
 }
 
 std::optional<std::string> KeyValueFile::Find(const std::string& key) const {
@@ -46,12 +50,18 @@ void KeyValueFile::Apply(const std::vector<std::pair<std::string, std::optional<
 }
 
 // A full disk must not stop the game: the values stay in memory.
-void KeyValueFile::Save() const {
-  try {
-    WriteFileAtomically(path_, ToJsonText(Json(values_)));
-  } catch (const std::exception& error) {
-    Log::Error(error.what());
-  }
+void KeyValueFile::Save() {
+  auto write = [path = path_, text = ToJsonText(Json(values_))] {
+    try {
+      WriteFileAtomically(path, text);
+    } catch (const std::exception& error) {
+      Log::Error(error.what());
+    }
+  };
+  if (writer_)
+    writer_->Post(std::move(write));
+  else
+    write();
 }
 
 }  // namespace Vorne

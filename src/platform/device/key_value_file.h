@@ -6,13 +6,21 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/worker_thread.h"
+
 namespace Vorne {
 
 // Texts by key in one owner-only JSON file, rewritten atomically at every change. A damaged file is set
 // aside as "<path>.damaged" and reported.
 class KeyValueFile {
  public:
-  explicit KeyValueFile(std::string path);
+  // With a writer, the file is written on the writer's thread, so that no change waits for the disk; what is
+  // set is answered at once all the same, and destroying the file finishes the writing. Without one, it is
+  // written before the change returns.
+  explicit KeyValueFile(std::string path, WorkerThread* writer = nullptr);
+  ~KeyValueFile();
+  KeyValueFile(const KeyValueFile&) = delete;
+  KeyValueFile& operator=(const KeyValueFile&) = delete;
 
   std::optional<std::string> Find(const std::string& key) const;
   const std::map<std::string, std::string>& Values() const { return values_; }
@@ -22,10 +30,11 @@ class KeyValueFile {
   void Apply(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
 
  private:
-  void Save() const;
+  void Save();
 
   std::string path_;
   std::map<std::string, std::string> values_;
+  WorkerThread* writer_;
 };
 
 }  // namespace Vorne

@@ -6,10 +6,11 @@
 
 namespace Vorne {
 
-// Plain settings kept on the device. Every change is on disk when its call returns.
+// Plain settings kept on the device. Each change is written on the writer's thread, away from the frame, and
+// is on the disk once the preferences are destroyed.
 class Preferences final : public Ambient<Preferences> {
  public:
-  explicit Preferences(std::string path) : file_(std::move(path)) {}
+  Preferences(std::string path, WorkerThread& writer) : file_(std::move(path), &writer) {}
 
   bool HasKey(const std::string& key) const { return file_.Find(key).has_value(); }
   std::string GetString(const std::string& key) const { return file_.Find(key).value_or(""); }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/strings.h"
 
@@ -28,11 +29,31 @@ std::string Profile::DefaultDirectory(const std::string& appName) {
   return std::string(home ? home : ".") + "/.local/share/" + appName;
 }
 
-std::string Profile::DeviceId() const {
-  const std::string path = PathOf("device_id");
-  std::string id(Trim(ReadFile(path).value_or("")));
-  if (id.empty()) WriteFileAtomically(path, id = FreshUuid());
-  return id;
+const std::string& Profile::DeviceId() {
+  if (!deviceId_.empty()) return deviceId_;
+  deviceId_ = Trim(ReadFile(PathOf("device_id")).value_or(""));
+  deviceIdOnDisk_ = !deviceId_.empty();
+  if (deviceIdOnDisk_) return deviceId_;
+  deviceId_ = FreshUuid();
+  // A sign-in tries again if this fails.
+  writer_.Post([this] {
+    try {
+      WriteDeviceId();
+    } catch (const Exception& error) {
+      Log::Error(error.what());
+    }
+  });
+  return deviceId_;
+}
+
+Task<> Profile::DeviceIdKept() {
+  if (!deviceId_.empty()) co_await writer_.Run([this] { WriteDeviceId(); });
+}
+
+void Profile::WriteDeviceId() {
+  if (deviceIdOnDisk_) return;
+  WriteFileAtomically(PathOf("device_id"), deviceId_);
+  deviceIdOnDisk_ = true;
 }
 
 }  // namespace Vorne

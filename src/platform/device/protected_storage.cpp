@@ -18,19 +18,7 @@ const SecretSchema* Schema() {
 }  // namespace
 
 ProtectedStorage::ProtectedStorage(std::string path, std::string keyringService)
-    : file_(std::move(path)),
-      stored_(file_.Values()),
-      service_(std::move(keyringService)),
-      thread_([this] { Run(); }) {}
-
-ProtectedStorage::~ProtectedStorage() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  changed_.notify_one();
-  thread_.join();
-}
+    : file_(std::move(path)), stored_(file_.Values()), service_(std::move(keyringService)) {}
 
 // The service is read and given up under the lock, and the call made outside it, so that a slow keyring
 // holds up no reader of the file.
@@ -83,24 +71,8 @@ void ProtectedStorage::Change(Changes changes) {
   {
     const std::lock_guard lock(mutex_);
     for (const auto& [key, secret] : changes) set_[key] = secret;
-    waiting_.push_back(std::move(changes));
   }
-  changed_.notify_one();
-}
-
-void ProtectedStorage::Run() {
-  for (;;) {
-    std::vector<Changes> batches;
-    bool stopping;
-    {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
-      batches = std::exchange(waiting_, {});
-      stopping = stopping_;
-    }
-    for (const Changes& changes : batches) Write(changes);
-    if (stopping) return;
-  }
+  writer_.Post([this, changes = std::move(changes)] { Write(changes); });
 }
 
 void ProtectedStorage::Write(const Changes& changes) {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/core/ambient.h"
+#include "platform/core/worker_thread.h"
 #include "platform/device/key_value_file.h"
 
 namespace Vorne {
@@ -22,7 +21,6 @@ class ProtectedStorage final : public Ambient<ProtectedStorage> {
  public:
   // Keyring entries are filed under `keyringService`; an empty one keeps everything in the file.
   ProtectedStorage(std::string path, std::string keyringService);
-  ~ProtectedStorage();
 
   // Empty when there is none.
   std::string GetString(const std::string& key);
@@ -36,7 +34,6 @@ class ProtectedStorage final : public Ambient<ProtectedStorage> {
   using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
   void Change(Changes changes);
-  void Run();
   // On the writer's thread.
   void Write(const Changes& changes);
   // Makes one keyring call, and gives the keyring up if it fails.
@@ -44,9 +41,6 @@ class ProtectedStorage final : public Ambient<ProtectedStorage> {
   bool AskKeyring(Call call);
 
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<Changes> waiting_;
-  bool stopping_ = false;
   // Every secret set or deleted since the storage was made, as it now stands.
   std::map<std::string, std::optional<std::string>> set_;
   // The writer's own.
@@ -55,7 +49,8 @@ class ProtectedStorage final : public Ambient<ProtectedStorage> {
   const std::map<std::string, std::string> stored_;
   // Emptied at the keyring's first failure, so that it is not asked again.
   std::string service_;
-  std::thread thread_;
+  // Last, so that it finishes its writes while the rest is still there.
+  WorkerThread writer_;
 };
 
 }  // namespace Vorne

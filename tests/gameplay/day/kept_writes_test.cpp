@@ -5,21 +5,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "frame/startup/constants.h"
 #include "gameplay/day/day_fixture.h"
 #include "gameplay/day/day_json.h"
+#include "gameplay/tutorial/ftue_system.h"
 #include "kit/backend/economy_nakama_system.h"
 #include "kit/backend/nakama_system.h"
 #include "platform/backend/client.h"
 #include "platform/backend/pending_writes.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/strings.h"
 #include "platform/core/time_text.h"
+#include "platform/device/preferences.h"
 #include "platform/device/protected_storage.h"
 #include "support/temp_directory.h"
 
@@ -210,6 +216,59 @@ TEST_F(KeptWrites, ASpoiltJournalOnAFullDiskIsGivenUpOnlyOnceANewOneHoldsItsWrit
   ASSERT_EQ(SpoiltFiles().size(), 1u);
   EXPECT_EQ(ReadFile(SpoiltFiles().front()), cut);
   EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+}
+
+// A folder stands in the journal's place, as none of the journal's own files do: it is moved aside, and the
+// journal written anew keeps the grants that were refused through a kill. The next start lands them with no
+// tap, and the player is told of nothing.
+TEST_F(KeptWrites, AFolderInTheJournalsPlaceIsSetAsideAndTheWritesKeptAnew) {
+  std::filesystem::create_directories(JournalPath() + "/inside");
+  RefuseGrants();
+  ResumeWithReadyOrders(4);
+  for (int order = 1; order <= 2; ++order) {
+    player.DeliverOrder();
+    game.Wait(1);
+  }
+  EXPECT_EQ(StoredWallet("coins"), 100);
+  game.StopEngine();
+  game.transport->hook = nullptr;
+
+  game.Launch();
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.Wait(2);
+  EXPECT_EQ(StoredWallet("coins"), 100 + player.tally.coinsEarned);
+  EXPECT_TRUE(game.Coordinator().nakamaSystem->Writes().Pending().empty());
+  ASSERT_EQ(SpoiltFiles().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(SpoiltFiles().front() + "/inside"));
+  EXPECT_TRUE(game.log.Contains("is no file that can be read"));
+  EXPECT_FALSE(game.Shows(kNoRoom));
+}
+
+// Where the journal cannot be written in the folder's place either, the player is told as on a full disk.
+TEST_F(KeptWrites, AFolderInTheJournalsPlaceWhereNoJournalCanBeWrittenIsToldAsAFullDisk) {
+  std::filesystem::create_directories(JournalPath() + "/inside");
+  std::filesystem::create_directories(JournalPath() + ".new/full");
+  game.LaunchToMenu();
+  EXPECT_TRUE(game.Shows(kNoRoom));
+  EXPECT_FALSE(std::filesystem::exists(JournalPath()));
+}
+
+// Each start finds the journal spoilt anew, by a line that it cannot read: only the newest copies are kept.
+TEST_F(KeptWrites, OnlyTheNewestSpoiltCopiesAreKept) {
+  game.LaunchToMenu();
+  for (int start = 1; start <= 12; ++start) {
+    game.StopEngine();
+    std::ofstream(JournalPath(), std::ios::app) << "spoilt at start " << start << "\n";
+    game.LaunchToMenu();
+  }
+  std::vector<std::string> kept;
+  for (const std::string& spoilt : SpoiltFiles()) {
+    const std::string text = ReadFile(spoilt).value_or("");
+    kept.push_back(text.substr(text.rfind("spoilt at start")));
+  }
+  std::ranges::sort(kept);
+  EXPECT_EQ(kept, (std::vector<std::string>{"spoilt at start 10\n", "spoilt at start 11\n",
+                                            "spoilt at start 12\n"}));
 }
 
 TEST_F(KeptWrites, TheWritesThatAnEarlierVersionKeptLandForTheFirstPlayerToSignIn) {
@@ -499,6 +558,62 @@ TEST_F(KeptWrites, ALanesPauseHoldsThroughTheWritesAdded) {
   EXPECT_GE(game.transport->Requests(kGrant).size(), 5u);
 }
 
+// Drafts that take no write until the test lets the disk go on, one draft each time. A frame that waits for
+// one of them can never let it go: two minutes on, the disk goes on by itself, and tells it.
+class StalledDisk {
+ public:
+  explicit StalledDisk(std::vector<std::string> drafts)
+      : drafts_(std::move(drafts)),
+        written_(drafts_.size()),
+        deadline_(std::chrono::steady_clock::now() + std::chrono::minutes(2)) {
+    for (size_t draft = 0; draft < drafts_.size(); ++draft) {
+      EXPECT_EQ(mkfifo(drafts_[draft].c_str(), 0600), 0) << drafts_[draft];
+      readers_.emplace_back([this, draft] { Read(draft); });
+    }
+  }
+  ~StalledDisk() {
+    while (!readers_.empty()) GoOn();
+  }
+
+  // Lets the next draft take its write; after the last, waits for the disk to be done.
+  void GoOn() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++goneOn_;
+    }
+    changed_.notify_all();
+    if (goneOn_ < drafts_.size()) return;
+    for (std::thread& reader : readers_) reader.join();
+    readers_.clear();
+  }
+  bool Stalled() const { return stalled_; }
+  // What reached that draft.
+  const std::string& Written(size_t draft) const { return written_.at(draft); }
+
+ private:
+  // Each draft has a reader of its own, so that a stalled game that writes them in another order is let go.
+  void Read(size_t draft) {
+    {
+      std::unique_lock lock(mutex_);
+      if (!changed_.wait_until(lock, deadline_, [&] { return goneOn_ > draft; })) stalled_ = true;
+    }
+    const int pipe = open(drafts_[draft].c_str(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t count; pipe >= 0 && (count = read(pipe, buffer, sizeof buffer)) > 0;)
+      written_[draft].append(buffer, size_t(count));
+    if (pipe >= 0) close(pipe);
+  }
+
+  const std::vector<std::string> drafts_;
+  std::vector<std::string> written_;
+  const std::chrono::steady_clock::time_point deadline_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  size_t goneOn_ = 0;
+  std::atomic<bool> stalled_ = false;
+  std::vector<std::thread> readers_;
+};
+
 // A restarted server has forgotten the linked account's session, and signing in again by the device gives the
 // device's own account. The game refuses it, and keeps none of its tokens for the next start.
 TEST(KeptSession, ASignInThatGivesAnotherPlayerLeavesTheStoredSession) {
@@ -517,42 +632,59 @@ TEST(KeptSession, ASignInThatGivesAnotherPlayerLeavesTheStoredSession) {
   EXPECT_EQ(ProtectedStorage::Get().GetString(Constants::PP_KEY_AUTHTOKEN), linked->AuthToken());
 }
 
-// The secrets' file can take no new draft until a reader opens it, as a disk that stalls: the game signs in
-// and comes to the menu all the same, and the session is kept once the disk goes on.
+// The secrets' file can take no new draft until the disk goes on, once the game is at the menu: the game
+// signs in and comes to the menu all the same, and the session is kept once the disk goes on.
 TEST(KeptSession, IsWrittenAwayFromTheFrame) {
   const TempDirectory profile;
   GameHarness game{{.profileDirectory = profile.Path()}};
-  const std::string secrets = game.profile.PathOf("secrets.json"), draft = secrets + ".new";
-  ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool atMenu = false, frameStalled = false;
-  std::string stalled;
-  // Opens the pipe once the game is at the menu; only a stalled frame, which can never get there, makes it
-  // give up waiting.
-  std::thread disk([&] {
-    {
-      std::unique_lock lock(mutex);
-      frameStalled = !changed.wait_for(lock, std::chrono::minutes(2), [&] { return atMenu; });
-    }
-    const int pipe = open(draft.c_str(), O_RDONLY);
-    char buffer[4096];
-    for (ssize_t count; pipe >= 0 && (count = read(pipe, buffer, sizeof buffer)) > 0;)
-      stalled.append(buffer, size_t(count));
-    if (pipe >= 0) close(pipe);
-  });
+  const std::string secrets = game.profile.PathOf("secrets.json");
+  StalledDisk disk({secrets + ".new"});
   game.LaunchToMenu();
-  {
-    const std::lock_guard lock(mutex);
-    atMenu = true;
-  }
-  changed.notify_one();
-  disk.join();
-  EXPECT_FALSE(frameStalled);
+  disk.GoOn();
+  EXPECT_FALSE(disk.Stalled());
 
   const std::string token = game.Coordinator().nakamaSystem->Session()->AuthToken();
   game.StopEngine();
-  EXPECT_NE((stalled + ReadFile(secrets).value_or("")).find(token), std::string::npos);
+  EXPECT_NE((disk.Written(0) + ReadFile(secrets).value_or("")).find(token), std::string::npos);
+}
+
+// A new player's preferences and device id go to a disk that stalls, a file at a time: the frame goes on, the
+// sign-in waits until the id is on the disk, and what a touch then sets is on the disk once the game has
+// closed.
+TEST(KeptDeviceState, IsWrittenAwayFromTheFrameAndTheIdBeforeTheSignIn) {
+  const TempDirectory profile;
+  GameHarness game{{.profileDirectory = profile.Path()}};
+  const std::string deviceId = game.profile.PathOf("device_id"),
+                    preferences = game.profile.PathOf("preferences.json");
+  StalledDisk disk({preferences + ".new", deviceId + ".new"});
+  std::vector<std::string> signedInUnkept;
+  int signIns = 0;
+  game.transport->hook = [&](const Nakama::HttpRequest& request) {
+    if (request.target.find("/authenticate/device") != std::string::npos) {
+      ++signIns;
+      const std::string kept(Trim(ReadFile(deviceId).value_or("")));
+      if (kept.empty() || request.body.find(kept) == std::string::npos)
+        signedInUnkept.push_back(request.body);
+    }
+    return InProcessTransport::Fault{};
+  };
+  Preferences::Get().SetInt(FtueSystem::kFinishedKey, 1);
+  game.Launch();
+  game.Wait(3);
+  disk.GoOn();
+  game.Wait(3);
+  EXPECT_EQ(signIns, 0) << "signed in before the device id was on the disk";
+  disk.GoOn();
+  EXPECT_FALSE(disk.Stalled());
+  game.WaitForScreen(ScreenType::MainMenuScreen);
+  game.OpenPage(PanelType::SettingsPanel);
+  game.Tap("SettingsPanel/Sound");
+
+  game.StopEngine();
+  EXPECT_EQ(signedInUnkept, std::vector<std::string>{});
+  EXPECT_EQ(Trim(ReadFile(deviceId).value_or("")), game.profile.DeviceId());
+  const Json stored = ParseJson(ReadFile(preferences).value_or("{}"));
+  EXPECT_EQ(ParseJson(stored.value(Constants::PP_KEY_SETTINGS_PREFIX, "{}")).value("isSoundOn", true), false);
 }
 
 // Two tokens kept one after the other, as a keyring keeps them, are one player's and another's after a kill

@@ -52,7 +52,8 @@ void PurchaseSheet::Finish(bool buy) {
   Object().Destroy();
 }
 
-LocalPurchasing::LocalPurchasing() : file_(Profile::Get().PathOf("sandbox_store.json")) {
+LocalPurchasing::LocalPurchasing()
+    : file_(Profile::Get().PathOf("sandbox_store.json"), &Profile::Get().Writer()) {
   std::istringstream lines(file_.Find(kUnfinishedKey).value_or(""));
   for (std::string line; std::getline(lines, line);) unfinished_.push_back(line);
 }
