@@ -49,6 +49,11 @@ void KeyValueFile::Apply(const std::vector<std::pair<std::string, std::optional<
   if (changed) Save();
 }
 
+Task<> KeyValueFile::Written() {
+  // The writer does its jobs in order.
+  if (writer_) co_await writer_->Run([] {});
+}
+
 // A full disk must not stop the game: the values stay in memory.
 void KeyValueFile::Save() {
   auto write = [path = path_, text = ToJsonText(Json(values_))] {

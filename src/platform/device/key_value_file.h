@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/task.h"
 #include "platform/core/worker_thread.h"
 
 namespace Vorne {
@@ -28,6 +29,8 @@ class KeyValueFile {
   void Remove(const std::string& key);
   // Sets each value, or removes it where there is none, and writes the file once.
   void Apply(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
+  // Ends once every change so far has been written, or has failed to be, as a full disk fails it.
+  Task<> Written();
 
  private:
   void Save();

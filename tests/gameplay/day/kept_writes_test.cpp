@@ -27,6 +27,7 @@
 #include "platform/core/time_text.h"
 #include "platform/device/preferences.h"
 #include "platform/device/protected_storage.h"
+#include "platform/stalled_disk.h"
 #include "support/temp_directory.h"
 
 namespace Vorne::Testing {
@@ -557,62 +558,6 @@ TEST_F(KeptWrites, ALanesPauseHoldsThroughTheWritesAdded) {
   EXPECT_LE(game.transport->Requests(kGrant).size(), 7u);
   EXPECT_GE(game.transport->Requests(kGrant).size(), 5u);
 }
-
-// Drafts that take no write until the test lets the disk go on, one draft each time. A frame that waits for
-// one of them can never let it go: two minutes on, the disk goes on by itself, and tells it.
-class StalledDisk {
- public:
-  explicit StalledDisk(std::vector<std::string> drafts)
-      : drafts_(std::move(drafts)),
-        written_(drafts_.size()),
-        deadline_(std::chrono::steady_clock::now() + std::chrono::minutes(2)) {
-    for (size_t draft = 0; draft < drafts_.size(); ++draft) {
-      EXPECT_EQ(mkfifo(drafts_[draft].c_str(), 0600), 0) << drafts_[draft];
-      readers_.emplace_back([this, draft] { Read(draft); });
-    }
-  }
-  ~StalledDisk() {
-    while (!readers_.empty()) GoOn();
-  }
-
-  // Lets the next draft take its write; after the last, waits for the disk to be done.
-  void GoOn() {
-    {
-      const std::lock_guard lock(mutex_);
-      ++goneOn_;
-    }
-    changed_.notify_all();
-    if (goneOn_ < drafts_.size()) return;
-    for (std::thread& reader : readers_) reader.join();
-    readers_.clear();
-  }
-  bool Stalled() const { return stalled_; }
-  // What reached that draft.
-  const std::string& Written(size_t draft) const { return written_.at(draft); }
-
- private:
-  // Each draft has a reader of its own, so that a stalled game that writes them in another order is let go.
-  void Read(size_t draft) {
-    {
-      std::unique_lock lock(mutex_);
-      if (!changed_.wait_until(lock, deadline_, [&] { return goneOn_ > draft; })) stalled_ = true;
-    }
-    const int pipe = open(drafts_[draft].c_str(), O_RDONLY);
-    char buffer[4096];
-    for (ssize_t count; pipe >= 0 && (count = read(pipe, buffer, sizeof buffer)) > 0;)
-      written_[draft].append(buffer, size_t(count));
-    if (pipe >= 0) close(pipe);
-  }
-
-  const std::vector<std::string> drafts_;
-  std::vector<std::string> written_;
-  const std::chrono::steady_clock::time_point deadline_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  size_t goneOn_ = 0;
-  std::atomic<bool> stalled_ = false;
-  std::vector<std::thread> readers_;
-};
 
 // A restarted server has forgotten the linked account's session, and signing in again by the device gives the
 // device's own account. The game refuses it, and keeps none of its tokens for the next start.

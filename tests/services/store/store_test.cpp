@@ -3,6 +3,7 @@
 #include "frame/menu/main_menu_screen.h"
 #include "platform/backend/pending_writes.h"
 #include "platform/core/json.h"
+#include "platform/stalled_disk.h"
 #include "services/store/iap_system.h"
 #include "services/store/inventory_panel.h"
 #include "support/game_harness.h"
@@ -92,6 +93,25 @@ TEST_F(StorePage, ACoinPackIsPaidReportedAndCountedUp) {
 
   game.OpenPage(PanelType::MainViewPanel);
   EXPECT_TRUE(game.Find("RateUsPopup"));
+}
+
+// The sandbox store's file takes no write until the disk goes on: the payment goes to the backend only once
+// it is on the disk, where a game killed meanwhile would find it at its next start.
+TEST_F(StorePage, APaymentIsOnTheDiskBeforeTheBackendHearsOfIt) {
+  Open();
+  const std::string store = game.profile.PathOf("sandbox_store.json");
+  StalledDisk disk({store + ".new"});
+  PayForTheSmallestPack();
+  game.Wait(3);
+  EXPECT_EQ(game.transport->Requests(kPurchase).size(), 0u)
+      << "the receipt went out before the payment was kept";
+  disk.GoOn();
+  EXPECT_FALSE(disk.Stalled());
+  EXPECT_NE(disk.Written(0).find("plovaster.coins.1:"), std::string::npos) << disk.Written(0);
+  WaitForTheOverlayToGo();
+  game.Wait(1.5);
+  EXPECT_EQ(TextAt("Coins"), "350");
+  EXPECT_EQ(Unfinished(), 0u);
 }
 
 TEST_F(StorePage, ACancelledPurchaseEndsQuietlyAndADeclinedOneWithAnError) {

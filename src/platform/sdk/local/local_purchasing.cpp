@@ -91,6 +91,9 @@ Task<> LocalPurchasing::Sell(Product product) {
   const std::string transaction = product.definition.id + ":" + FreshUuid();
   unfinished_.push_back(transaction);
   SaveUnfinished();
+  // The payment is on the disk before the game hears of it, as an app store keeps it, so that a game killed
+  // meanwhile finds it delivered again at its next start.
+  co_await file_.Written();
   Deliver(transaction);
 }
 
