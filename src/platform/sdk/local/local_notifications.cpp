@@ -12,7 +12,8 @@ void ReadMembers(const JsonReader& read, Notifications::Notification& notificati
   read("group", notification.group)("delivery_time", notification.deliveryUnixSeconds);
 }
 
-LocalNotifications::LocalNotifications(std::string path) : path_(std::move(path)) {
+LocalNotifications::LocalNotifications(std::string path, WorkerThread& writer)
+    : path_(std::move(path)), writer_(writer) {
   try {
     for (const auto& notification :
          JsonReader::Parse<std::vector<Notification>>(ReadFile(path_).value_or("[]")))
@@ -48,7 +49,13 @@ void LocalNotifications::Save() const {
                     {"body", notification.body},
                     {"group", notification.group},
                     {"delivery_time", notification.deliveryUnixSeconds}});
-  WriteFileAtomically(path_, ToJsonText(list));
+  writer_.Post([path = path_, text = ToJsonText(list)] {
+    try {
+      WriteFileAtomically(path, text);
+    } catch (const std::exception& error) {
+      Log::Error(error.what());
+    }
+  });
 }
 
 }  // namespace Vorne::Sdk

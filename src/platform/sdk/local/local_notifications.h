@@ -2,14 +2,16 @@
 
 #include <map>
 
+#include "platform/core/worker_thread.h"
 #include "platform/sdk/notifications.h"
 
 namespace Vorne::Sdk {
 
-// Keeps the pending notifications in a file, by id. It never shows one.
+// Keeps the pending notifications in a file, by id, written on the writer's thread so that no change waits
+// for the disk. It never shows one.
 class LocalNotifications final : public Notifications {
  public:
-  explicit LocalNotifications(std::string path);
+  LocalNotifications(std::string path, WorkerThread& writer);
 
   const std::map<int, Notification>& Pending() const { return pending_; }
 
@@ -23,6 +25,7 @@ class LocalNotifications final : public Notifications {
   void Save() const;
 
   std::string path_;
+  WorkerThread& writer_;
   std::map<int, Notification> pending_;
   bool initialized_ = false;
 };

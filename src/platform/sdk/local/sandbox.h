@@ -23,7 +23,7 @@ struct Sandbox {
   LocalAnalyticsService analyticsService{journal};
   LocalMobileAnalytics mobileAnalytics{journal};
   LocalAttribution attribution{journal};
-  LocalNotifications notifications{Profile::Get().PathOf("notifications.json")};
+  LocalNotifications notifications{Profile::Get().PathOf("notifications.json"), Profile::Get().Writer()};
   LocalPush push{journal};
   LocalStoreReview storeReview{journal};
   LocalPurchasing purchasing;
