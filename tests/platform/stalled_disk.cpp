@@ -7,10 +7,12 @@
 
 namespace Vorne::Testing {
 
-StalledDisk::StalledDisk(std::vector<std::string> drafts)
-    : drafts_(std::move(drafts)),
+StalledDisk::StalledDisk(EngineHarness& harness, std::vector<std::string> drafts)
+    : harness_(harness),
+      drafts_(std::move(drafts)),
       written_(drafts_.size()),
       deadline_(std::chrono::steady_clock::now() + std::chrono::minutes(2)) {
+  harness_.awaitWriters = false;
   for (size_t draft = 0; draft < drafts_.size(); ++draft) {
     EXPECT_EQ(mkfifo(drafts_[draft].c_str(), 0600), 0) << drafts_[draft];
     readers_.emplace_back([this, draft] { Read(draft); });
@@ -19,6 +21,7 @@ StalledDisk::StalledDisk(std::vector<std::string> drafts)
 
 StalledDisk::~StalledDisk() {
   while (!readers_.empty()) GoOn();
+  harness_.awaitWriters = true;
 }
 
 void StalledDisk::GoOn() {

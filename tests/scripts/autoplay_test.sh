@@ -9,6 +9,13 @@ expect_refusal 2 "--faults" "$bin/autoplay" --profile "$work/unused" --faults 2
 result=$(play veteran --days 4 --seed 5)
 [[ $result == '{"day":5,"days_completed":4,'*'"violations":0}' ]] || fail "unexpected result: $result"
 [[ $(play twin --days 4 --seed 5) == "$result" ]] || fail "the same seed gave another game"
+# Nor does a slow disk change it: each sync takes 30 ms. The leak check stops threads as a
+# tracer does, which it cannot while strace traces them.
+if strace -f -qq -o /dev/null true 2>/dev/null; then
+  slow=$(ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=fsync,fdatasync \
+    -e inject=fsync,fdatasync:delay_enter=30000 "$bin/autoplay" --profile "$work/slow" --days 4 --seed 5 | tail -n 1)
+  [[ $slow == "$result" ]] || fail "the same seed gave another game on a slow disk: $slow"
+fi
 
 for seed in 3 4; do play "unlucky$seed" --days 2 --faults 0.1 --seed $seed; done
 

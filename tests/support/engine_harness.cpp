@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/journal.h"
+#include "platform/core/worker_thread.h"
 #include "platform/render/image_codec.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/event_system.h"
@@ -35,6 +36,7 @@ void EngineHarness::QuitEngine() {
 
 void EngineHarness::PassFrameTime() {
   Journal::AwaitDisk();
+  if (awaitWriters) WorkerThread::AwaitAnswers();
   clock.Advance(kFrameSeconds);
 }
 

@@ -87,6 +87,9 @@ class EngineHarness {
   VirtualClock clock;
   FakeHost host;
   bool drawEveryFrame = false;
+  // Whether each frame waits for the profile's writer to end what the game awaits of it. Only a test whose
+  // disk stalls on purpose goes on without.
+  bool awaitWriters = true;
 
  protected:
   // Once the profile's journals are on the disk, so that a run does not depend on how fast the disk is.

@@ -5,6 +5,30 @@
 
 namespace Vorne {
 
+namespace {
+
+// The jobs of every worker that `Run` was given and that have yet to end.
+struct Unanswered {
+  std::mutex mutex;
+  std::condition_variable done;
+  int jobs = 0;
+
+  void Add(int count) {
+    {
+      const std::lock_guard lock(mutex);
+      jobs += count;
+    }
+    if (count < 0) done.notify_all();
+  }
+};
+
+Unanswered& AllUnanswered() {
+  static Unanswered unanswered;
+  return unanswered;
+}
+
+}  // namespace
+
 WorkerThread::WorkerThread() : thread_([this] { Loop(); }) {}
 
 WorkerThread::~WorkerThread() {
@@ -26,6 +50,7 @@ void WorkerThread::Post(std::function<void()> job) {
 
 Task<> WorkerThread::Run(std::function<void()> job) {
   const TaskCompletionSource<> done;
+  AllUnanswered().Add(1);
   Post([job = std::move(job), done] {
     try {
       job();
@@ -33,8 +58,15 @@ Task<> WorkerThread::Run(std::function<void()> job) {
     } catch (...) {
       done.SetException(std::current_exception());
     }
+    AllUnanswered().Add(-1);
   });
   return done.GetTask();
+}
+
+void WorkerThread::AwaitAnswers() {
+  Unanswered& unanswered = AllUnanswered();
+  std::unique_lock lock(unanswered.mutex);
+  unanswered.done.wait(lock, [&] { return unanswered.jobs == 0; });
 }
 
 void WorkerThread::Finish() {

@@ -25,6 +25,10 @@ class WorkerThread {
   Task<> Run(std::function<void()> job);
   // Blocks until every job given so far is done. Not on the worker's own thread.
   void Finish();
+  // Blocks until every job of every worker whose end is awaited through `Run` is done, and its end posted to
+  // the main thread: a run on a virtual clock waits for them before each frame, so that it plays the same
+  // each time, whatever the disk's speed.
+  static void AwaitAnswers();
 
  private:
   void Loop();

@@ -583,7 +583,7 @@ TEST(KeptSession, IsWrittenAwayFromTheFrame) {
   const TempDirectory profile;
   GameHarness game{{.profileDirectory = profile.Path()}};
   const std::string secrets = game.profile.PathOf("secrets.json");
-  StalledDisk disk({secrets + ".new"});
+  StalledDisk disk(game, {secrets + ".new"});
   game.LaunchToMenu();
   disk.GoOn();
   EXPECT_FALSE(disk.Stalled());
@@ -601,7 +601,7 @@ TEST(KeptDeviceState, IsWrittenAwayFromTheFrameAndTheIdBeforeTheSignIn) {
   GameHarness game{{.profileDirectory = profile.Path()}};
   const std::string deviceId = game.profile.PathOf("device_id"),
                     preferences = game.profile.PathOf("preferences.json");
-  StalledDisk disk({preferences + ".new", deviceId + ".new"});
+  StalledDisk disk(game, {preferences + ".new", deviceId + ".new"});
   std::vector<std::string> signedInUnkept;
   int signIns = 0;
   game.transport->hook = [&](const Nakama::HttpRequest& request) {

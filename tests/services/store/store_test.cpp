@@ -100,7 +100,7 @@ TEST_F(StorePage, ACoinPackIsPaidReportedAndCountedUp) {
 TEST_F(StorePage, APaymentIsOnTheDiskBeforeTheBackendHearsOfIt) {
   Open();
   const std::string store = game.profile.PathOf("sandbox_store.json");
-  StalledDisk disk({store + ".new"});
+  StalledDisk disk(game, {store + ".new"});
   PayForTheSmallestPack();
   game.Wait(3);
   EXPECT_EQ(game.transport->Requests(kPurchase).size(), 0u)
