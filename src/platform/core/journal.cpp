@@ -14,6 +14,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/outstanding_work.h"
 #include "platform/core/scheduler.h"
 
 namespace Vorne {
@@ -138,26 +139,8 @@ void KeepNewest(const std::vector<SpoiltCopy>& copies, const std::filesystem::pa
 }
 
 // The changes of every journal that have yet to be tried, the first writing of each file among them.
-struct Outstanding {
-  std::mutex mutex;
-  std::condition_variable done;
-  uint64_t changes = 0;
-
-  void Add(uint64_t count) {
-    const std::lock_guard lock(mutex);
-    changes += count;
-  }
-  void Settle(uint64_t count) {
-    {
-      const std::lock_guard lock(mutex);
-      changes -= count;
-    }
-    done.notify_all();
-  }
-};
-
-Outstanding& AllOutstanding() {
-  static Outstanding outstanding;
+OutstandingWork& AllOutstanding() {
+  static OutstandingWork outstanding;
   return outstanding;
 }
 
@@ -254,11 +237,7 @@ uint64_t Journal::Put(std::string key, std::function<std::string()> valueJson) {
 
 uint64_t Journal::Drop(std::string key) { return Put(std::move(key), nullptr); }
 
-void Journal::AwaitDisk() {
-  Outstanding& outstanding = AllOutstanding();
-  std::unique_lock lock(outstanding.mutex);
-  outstanding.done.wait(lock, [&] { return outstanding.changes == 0; });
-}
+void Journal::AwaitDisk() { AllOutstanding().AwaitNone(); }
 
 void Journal::Run() {
   Tell(Rewrite());

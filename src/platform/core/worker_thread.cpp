@@ -3,27 +3,15 @@
 #include <future>
 #include <utility>
 
+#include "platform/core/outstanding_work.h"
+
 namespace Vorne {
 
 namespace {
 
 // The jobs of every worker that `Run` was given and that have yet to end.
-struct Unanswered {
-  std::mutex mutex;
-  std::condition_variable done;
-  int jobs = 0;
-
-  void Add(int count) {
-    {
-      const std::lock_guard lock(mutex);
-      jobs += count;
-    }
-    if (count < 0) done.notify_all();
-  }
-};
-
-Unanswered& AllUnanswered() {
-  static Unanswered unanswered;
+OutstandingWork& AllUnanswered() {
+  static OutstandingWork unanswered;
   return unanswered;
 }
 
@@ -58,16 +46,12 @@ Task<> WorkerThread::Run(std::function<void()> job) {
     } catch (...) {
       done.SetException(std::current_exception());
     }
-    AllUnanswered().Add(-1);
+    AllUnanswered().Settle(1);
   });
   return done.GetTask();
 }
 
-void WorkerThread::AwaitAnswers() {
-  Unanswered& unanswered = AllUnanswered();
-  std::unique_lock lock(unanswered.mutex);
-  unanswered.done.wait(lock, [&] { return unanswered.jobs == 0; });
-}
+void WorkerThread::AwaitAnswers() { AllUnanswered().AwaitNone(); }
 
 void WorkerThread::Finish() {
   std::promise<void> done;
